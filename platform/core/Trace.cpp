@@ -1,0 +1,31 @@
+#include "platform/core/Trace.h"
+
+#include <cstdio>
+
+namespace cb {
+namespace {
+std::vector<std::string>& store() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+bool& echo() {
+    static bool on = true;
+    return on;
+}
+} // namespace
+
+void Trace::write(const std::string& line) {
+    store().push_back(line);
+    if (echo()) std::fprintf(stderr, "%s\n", line.c_str());
+}
+const std::vector<std::string>& Trace::lines() {
+    return store();
+}
+void Trace::setEcho(bool toStderr) {
+    echo() = toStderr;
+}
+void Trace::clear() {
+    store().clear();
+}
+
+} // namespace cb

@@ -1,0 +1,22 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace cb {
+
+// The developer's debug trace. The window build writes it to stderr; headless
+// runs record every line so scenarios can check order and text.
+class Trace {
+  public:
+    static void write(const std::string& line);
+    static const std::vector<std::string>& lines();
+    static void setEcho(bool toStderr);
+    static void clear();
+};
+
+inline void trace(const std::string& line) {
+    Trace::write(line);
+}
+
+} // namespace cb

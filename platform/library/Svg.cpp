@@ -1,0 +1,1045 @@
+#include "platform/library/Svg.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <string_view>
+
+#include <pugixml.hpp>
+
+#include "platform/core/Trace.h"
+
+namespace cb::svg {
+namespace {
+
+constexpr int kMaxDepth = 64;
+constexpr size_t kMaxElements = 200000;
+constexpr double kPi = 3.14159265358979323846;
+
+// Thrown inside the parser and turned into the caller's error string at the
+// boundary; neither leaves this file. A ParseError still lacks the element it
+// happened in; a LocatedError is the whole message.
+struct ParseError {
+    std::string message;
+};
+struct LocatedError {
+    std::string message;
+};
+
+[[noreturn]] void fail(std::string message) {
+    throw ParseError{std::move(message)};
+}
+[[noreturn]] void failAt(std::string message) {
+    throw LocatedError{std::move(message)};
+}
+
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isAlpha(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && isSpace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+// A character as it reads in a message: printable ASCII as is, the rest in hex.
+std::string describeChar(char c) {
+    auto u = static_cast<unsigned char>(c);
+    if (u >= 0x20 && u < 0x7f) return std::string("'") + c + "'";
+    static const char* hex = "0123456789abcdef";
+    return std::string("byte 0x") + hex[u >> 4] + hex[u & 15];
+}
+
+// Reads the number and separator grammar shared by path data, transforms,
+// point lists and lengths. Failures name the byte offset in the value.
+class Scanner {
+  public:
+    explicit Scanner(std::string_view s) : s_(s) {}
+
+    bool atEnd() const { return i_ >= s_.size(); }
+    size_t pos() const { return i_; }
+    char peek() const { return atEnd() ? '\0' : s_[i_]; }
+    void advance() { ++i_; }
+    std::string_view rest() const { return s_.substr(i_); }
+
+    void skipSpace() {
+        while (!atEnd() && isSpace(s_[i_]))
+            ++i_;
+    }
+    // Whitespace with at most one comma inside it.
+    void skipSeparator() {
+        skipSpace();
+        if (peek() == ',') {
+            ++i_;
+            skipSpace();
+        }
+    }
+    bool startsNumber() const {
+        char c = peek();
+        if (isDigit(c)) return true;
+        if (c == '.' || c == '+' || c == '-') {
+            size_t j = i_ + 1;
+            if (c != '.' && j < s_.size() && s_[j] == '.') ++j;
+            return j < s_.size() && isDigit(s_[j]);
+        }
+        return false;
+    }
+
+    [[noreturn]] void failHere(const std::string& what) const {
+        std::string got = atEnd() ? "unexpected end" : "unexpected " + describeChar(peek());
+        fail(what + " at offset " + std::to_string(i_) + ": " + got);
+    }
+
+    double number(const std::string& what) {
+        size_t j = i_;
+        if (j < s_.size() && (s_[j] == '+' || s_[j] == '-')) ++j;
+        size_t digits = 0;
+        while (j < s_.size() && isDigit(s_[j]))
+            ++j, ++digits;
+        if (j < s_.size() && s_[j] == '.') {
+            ++j;
+            while (j < s_.size() && isDigit(s_[j]))
+                ++j, ++digits;
+        }
+        if (digits == 0) failHere(what);
+        // An exponent only counts when digits follow it, so "2em" stays "2" "em".
+        if (j < s_.size() && (s_[j] == 'e' || s_[j] == 'E')) {
+            size_t k = j + 1;
+            if (k < s_.size() && (s_[k] == '+' || s_[k] == '-')) ++k;
+            if (k < s_.size() && isDigit(s_[k])) {
+                while (k < s_.size() && isDigit(s_[k]))
+                    ++k;
+                j = k;
+            }
+        }
+        const char* first = s_.data() + i_;
+        const char* last = s_.data() + j;
+        if (*first == '+') ++first;
+        double v = 0;
+        auto [end, ec] = std::from_chars(first, last, v);
+        if (ec != std::errc() || end != last || !std::isfinite(v)) {
+            fail(what + " at offset " + std::to_string(i_) + ": number out of range");
+        }
+        i_ = j;
+        return v;
+    }
+
+    // Arc flags may stand without separators ("a1 1 0 011 1").
+    bool flag(const std::string& what) {
+        char c = peek();
+        if (c != '0' && c != '1') failHere(what);
+        ++i_;
+        return c == '1';
+    }
+
+  private:
+    std::string_view s_;
+    size_t i_ = 0;
+};
+
+// ---------------------------------------------------------------- path data
+
+class PathParser {
+  public:
+    PathParser(std::string_view d, std::vector<PathCmd>& out) : sc_(d), out_(out) {}
+
+    void run() {
+        const std::string what = "bad path data";
+        bool first = true;
+        for (;;) {
+            sc_.skipSpace();
+            if (sc_.atEnd()) break;
+            char cmd = sc_.peek();
+            if (!isCommand(cmd)) sc_.failHere(what);
+            if (first && cmd != 'M' && cmd != 'm') {
+                fail(what + " at offset " + std::to_string(sc_.pos()) +
+                     ": path must start with 'M' or 'm', not " + describeChar(cmd));
+            }
+            first = false;
+            sc_.advance();
+            if (cmd == 'Z' || cmd == 'z') {
+                close();
+                continue;
+            }
+            sc_.skipSpace();
+            // Coordinates after the command repeat it; after a move they draw lines.
+            do {
+                segment(cmd);
+                if (cmd == 'M') cmd = 'L';
+                if (cmd == 'm') cmd = 'l';
+                sc_.skipSeparator();
+            } while (sc_.startsNumber());
+        }
+    }
+
+  private:
+    static bool isCommand(char c) {
+        switch (lower(c)) {
+        case 'm':
+        case 'l':
+        case 'h':
+        case 'v':
+        case 'c':
+        case 's':
+        case 'q':
+        case 't':
+        case 'a':
+        case 'z':
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    double num(bool firstOfGroup = false) {
+        if (!firstOfGroup) sc_.skipSeparator();
+        return sc_.number("bad path data");
+    }
+    Point point(bool rel, bool firstOfGroup = false) {
+        double x = num(firstOfGroup);
+        double y = num();
+        return rel ? Point{cur_.x + x, cur_.y + y} : Point{x, y};
+    }
+
+    // A segment after "Z" starts a new subpath at the closed one's start.
+    void beginSegment() {
+        if (needMove_) {
+            out_.push_back({PathCmd::Move, start_.x, start_.y});
+            needMove_ = false;
+        }
+    }
+    void lineTo(Point p) {
+        beginSegment();
+        out_.push_back({PathCmd::Line, p.x, p.y});
+        cur_ = p;
+    }
+    void cubicTo(Point c1, Point c2, Point p) {
+        beginSegment();
+        out_.push_back({PathCmd::Cubic, p.x, p.y, c1.x, c1.y, c2.x, c2.y});
+        cur_ = p;
+    }
+    void close() {
+        out_.push_back({PathCmd::Close, start_.x, start_.y});
+        cur_ = start_;
+        needMove_ = true;
+        lastCubic_.reset();
+        lastQuad_.reset();
+    }
+
+    void segment(char cmd) {
+        bool rel = cmd >= 'a';
+        std::optional<Point> cubicCtrl, quadCtrl;
+        switch (lower(cmd)) {
+        case 'm': {
+            Point p = point(rel, true);
+            out_.push_back({PathCmd::Move, p.x, p.y});
+            cur_ = start_ = p;
+            needMove_ = false;
+            break;
+        }
+        case 'l':
+            lineTo(point(rel, true));
+            break;
+        case 'h': {
+            double x = num(true);
+            lineTo({rel ? cur_.x + x : x, cur_.y});
+            break;
+        }
+        case 'v': {
+            double y = num(true);
+            lineTo({cur_.x, rel ? cur_.y + y : y});
+            break;
+        }
+        case 'c': {
+            Point c1 = point(rel, true), c2 = point(rel), p = point(rel);
+            cubicTo(c1, c2, p);
+            cubicCtrl = c2;
+            break;
+        }
+        case 's': {
+            Point c1 = lastCubic_ ? reflect(*lastCubic_) : cur_;
+            Point c2 = point(rel, true), p = point(rel);
+            cubicTo(c1, c2, p);
+            cubicCtrl = c2;
+            break;
+        }
+        case 'q': {
+            Point c = point(rel, true), p = point(rel);
+            quadTo(c, p);
+            quadCtrl = c;
+            break;
+        }
+        case 't': {
+            Point c = lastQuad_ ? reflect(*lastQuad_) : cur_;
+            Point p = point(rel, true);
+            quadTo(c, p);
+            quadCtrl = c;
+            break;
+        }
+        case 'a': {
+            double rx = num(true), ry = num(), angle = num();
+            sc_.skipSeparator();
+            bool large = sc_.flag("bad path data");
+            sc_.skipSeparator();
+            bool sweep = sc_.flag("bad path data");
+            Point p = point(rel);
+            arcTo(rx, ry, angle, large, sweep, p);
+            break;
+        }
+        default:
+            break;
+        }
+        lastCubic_ = cubicCtrl;
+        lastQuad_ = quadCtrl;
+    }
+
+    Point reflect(Point c) const { return {2 * cur_.x - c.x, 2 * cur_.y - c.y}; }
+
+    void quadTo(Point c, Point p) {
+        beginSegment();
+        out_.push_back({PathCmd::Quad, p.x, p.y, c.x, c.y});
+        cur_ = p;
+    }
+
+    // Endpoint to centre parameterisation, then one cubic per quarter turn or less.
+    void arcTo(double rx, double ry, double angleDeg, bool large, bool sweep, Point end) {
+        Point p0 = cur_;
+        if (p0.x == end.x && p0.y == end.y) return;
+        rx = std::fabs(rx);
+        ry = std::fabs(ry);
+        if (rx == 0 || ry == 0) return lineTo(end);
+        double phi = std::fmod(angleDeg, 360.0) * kPi / 180;
+        double cs = std::cos(phi), sn = std::sin(phi);
+        double dx2 = (p0.x - end.x) / 2, dy2 = (p0.y - end.y) / 2;
+        double x1 = cs * dx2 + sn * dy2, y1 = -sn * dx2 + cs * dy2;
+        double lambda = (x1 * x1) / (rx * rx) + (y1 * y1) / (ry * ry);
+        if (lambda > 1) {
+            double s = std::sqrt(lambda);
+            rx *= s;
+            ry *= s;
+        }
+        double numer = rx * rx * ry * ry - rx * rx * y1 * y1 - ry * ry * x1 * x1;
+        double denom = rx * rx * y1 * y1 + ry * ry * x1 * x1;
+        double coef = std::sqrt(std::max(0.0, numer / denom));
+        if (large == sweep) coef = -coef;
+        double cxp = coef * rx * y1 / ry, cyp = -coef * ry * x1 / rx;
+        double cx = cs * cxp - sn * cyp + (p0.x + end.x) / 2;
+        double cy = sn * cxp + cs * cyp + (p0.y + end.y) / 2;
+        double theta1 = std::atan2((y1 - cyp) / ry, (x1 - cxp) / rx);
+        double theta2 = std::atan2((-y1 - cyp) / ry, (-x1 - cxp) / rx);
+        double dtheta = theta2 - theta1;
+        if (!sweep && dtheta > 0) dtheta -= 2 * kPi;
+        if (sweep && dtheta < 0) dtheta += 2 * kPi;
+        // Overflowing radii or coordinates leave nothing sensible to draw but a line.
+        if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(dtheta) ||
+            !std::isfinite(rx) || !std::isfinite(ry)) {
+            return lineTo(end);
+        }
+        int segments =
+            std::clamp(static_cast<int>(std::ceil(std::fabs(dtheta) / (kPi / 2) - 1e-9)), 1, 4);
+        double delta = dtheta / segments;
+        double t = 4.0 / 3.0 * std::tan(delta / 4);
+        auto map = [&](double ux, double uy) {
+            return Point{cx + rx * cs * ux - ry * sn * uy, cy + rx * sn * ux + ry * cs * uy};
+        };
+        for (int i = 0; i < segments; ++i) {
+            double a1 = theta1 + i * delta, a2 = a1 + delta;
+            double c1 = std::cos(a1), s1 = std::sin(a1), c2 = std::cos(a2), s2 = std::sin(a2);
+            Point q1 = map(c1 - t * s1, s1 + t * c1);
+            Point q2 = map(c2 + t * s2, s2 - t * c2);
+            Point q3 = i + 1 == segments ? end : map(c2, s2);
+            cubicTo(q1, q2, q3);
+        }
+    }
+
+    Scanner sc_;
+    std::vector<PathCmd>& out_;
+    Point cur_, start_;
+    bool needMove_ = false;
+    std::optional<Point> lastCubic_, lastQuad_;
+};
+
+// ---------------------------------------------------------------- values
+
+Matrix rotation(double deg) {
+    double r = deg * kPi / 180, c = std::cos(r), s = std::sin(r);
+    return {c, s, -s, c, 0, 0};
+}
+
+Matrix parseTransform(std::string_view text) {
+    const std::string what = "bad transform";
+    Scanner sc(text);
+    Matrix m;
+    for (;;) {
+        sc.skipSeparator();
+        if (sc.atEnd()) break;
+        size_t nameStart = sc.pos();
+        while (isAlpha(sc.peek()))
+            sc.advance();
+        std::string_view name = text.substr(nameStart, sc.pos() - nameStart);
+        if (name.empty()) sc.failHere(what);
+        sc.skipSpace();
+        if (sc.peek() != '(') sc.failHere(what);
+        sc.advance();
+        std::array<double, 6> a{};
+        size_t n = 0;
+        sc.skipSpace();
+        while (sc.peek() != ')') {
+            if (n > 0) sc.skipSeparator();
+            if (n == a.size()) sc.failHere(what);
+            a[n++] = sc.number(what);
+            sc.skipSpace();
+        }
+        sc.advance();
+        auto want = [&](std::initializer_list<size_t> counts) {
+            for (size_t c : counts) {
+                if (n == c) return;
+            }
+            fail(what + " at offset " + std::to_string(nameStart) + ": " + std::string(name) +
+                 " does not take " + std::to_string(n) + " numbers");
+        };
+        Matrix f;
+        if (name == "matrix") {
+            want({6});
+            f = {a[0], a[1], a[2], a[3], a[4], a[5]};
+        } else if (name == "translate") {
+            want({1, 2});
+            f = Matrix::translate(a[0], n == 2 ? a[1] : 0);
+        } else if (name == "scale") {
+            want({1, 2});
+            f = Matrix::scale(a[0], n == 2 ? a[1] : a[0]);
+        } else if (name == "rotate") {
+            want({1, 3});
+            f = rotation(a[0]);
+            if (n == 3) f = Matrix::translate(a[1], a[2]) * f * Matrix::translate(-a[1], -a[2]);
+        } else if (name == "skewX") {
+            want({1});
+            f = {1, 0, std::tan(a[0] * kPi / 180), 1, 0, 0};
+        } else if (name == "skewY") {
+            want({1});
+            f = {1, std::tan(a[0] * kPi / 180), 0, 1, 0, 0};
+        } else {
+            fail(what + " at offset " + std::to_string(nameStart) + ": unknown function '" +
+                 std::string(name) + "'");
+        }
+        m = m * f;
+    }
+    return m;
+}
+
+std::optional<uint32_t> namedColor(std::string_view name) {
+    static const std::pair<const char*, uint32_t> names[] = {
+        {"black", 0x000000}, {"white", 0xffffff},  {"red", 0xff0000},    {"green", 0x008000},
+        {"blue", 0x0000ff},  {"yellow", 0xffff00}, {"orange", 0xffa500}, {"purple", 0x800080},
+        {"pink", 0xffc0cb},  {"brown", 0xa52a2a},  {"gray", 0x808080},   {"grey", 0x808080},
+    };
+    for (const auto& [n, rgb] : names) {
+        if (equalsNoCase(name, n)) return rgb;
+    }
+    return std::nullopt;
+}
+
+int hexValue(char c) {
+    if (isDigit(c)) return c - '0';
+    c = lower(c);
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+std::optional<uint32_t> parseColor(std::string_view v) {
+    v = trim(v);
+    if (!v.empty() && v[0] == '#') {
+        uint32_t rgb = 0;
+        for (char c : v.substr(1)) {
+            if (hexValue(c) < 0) return std::nullopt;
+        }
+        if (v.size() == 4) {
+            for (char c : v.substr(1))
+                rgb = (rgb << 8) | static_cast<uint32_t>(hexValue(c) * 17);
+            return rgb;
+        }
+        if (v.size() == 7) {
+            for (char c : v.substr(1))
+                rgb = (rgb << 4) | static_cast<uint32_t>(hexValue(c));
+            return rgb;
+        }
+        return std::nullopt;
+    }
+    if (v.size() > 4 && equalsNoCase(v.substr(0, 4), "rgb(") && v.back() == ')') {
+        Scanner sc(v.substr(4, v.size() - 5));
+        uint32_t rgb = 0;
+        try {
+            for (int i = 0; i < 3; ++i) {
+                if (i > 0)
+                    sc.skipSeparator();
+                else
+                    sc.skipSpace();
+                double c = sc.number("colour");
+                if (sc.peek() == '%') {
+                    sc.advance();
+                    c = c * 255 / 100;
+                }
+                rgb = (rgb << 8) | static_cast<uint32_t>(std::lround(std::clamp(c, 0.0, 255.0)));
+            }
+            sc.skipSpace();
+        } catch (const ParseError&) {
+            return std::nullopt;
+        }
+        if (!sc.atEnd()) return std::nullopt;
+        return rgb;
+    }
+    return namedColor(v);
+}
+
+// A length in user units; absolute units convert at 96 per inch.
+std::optional<double> parseLength(std::string_view v, const std::string& attr,
+                                  bool allowPercent = false) {
+    v = trim(v);
+    Scanner sc(v);
+    double x = 0;
+    try {
+        x = sc.number("bad number");
+    } catch (const ParseError&) {
+        fail("bad number '" + std::string(v) + "' in " + attr);
+    }
+    std::string_view unit = trim(sc.rest());
+    static const std::pair<const char*, double> units[] = {
+        {"", 1},           {"px", 1},         {"pt", 96.0 / 72}, {"pc", 16},
+        {"mm", 96 / 25.4}, {"cm", 96 / 2.54}, {"in", 96},
+    };
+    for (const auto& [u, factor] : units) {
+        if (unit == u) return x * factor;
+    }
+    if (unit == "%" && allowPercent) return std::nullopt;
+    fail("unsupported unit '" + std::string(unit) + "' in " + attr);
+}
+
+double requireNonNegative(double v, const std::string& attr) {
+    if (v < 0) fail("negative " + attr);
+    return v;
+}
+
+// ---------------------------------------------------------------- styles
+
+struct Paint {
+    enum Kind { None, Color, Current } kind = None;
+    uint32_t rgb = 0;
+};
+
+struct Style {
+    Paint fill{Paint::Color, 0};
+    Paint stroke{};
+    uint32_t color = 0; // what "currentColor" names
+    double strokeWidth = 1;
+    double fillOpacity = 1, strokeOpacity = 1;
+    double opacity = 1; // the product of the element's and its ancestors' opacity
+    bool evenOdd = false;
+    bool roundCaps = false, roundJoins = false;
+    bool hidden = false;
+};
+
+enum Prop {
+    Fill,
+    Stroke,
+    StrokeWidth,
+    Opacity,
+    FillOpacity,
+    StrokeOpacity,
+    FillRule,
+    LineCap,
+    LineJoin,
+    ColorProp,
+    Display,
+    PropCount
+};
+
+constexpr std::array<const char*, PropCount> kPropNames = {
+    "fill",      "stroke",         "stroke-width",    "opacity", "fill-opacity", "stroke-opacity",
+    "fill-rule", "stroke-linecap", "stroke-linejoin", "color",   "display",
+};
+
+std::optional<Prop> propByName(std::string_view name) {
+    for (size_t i = 0; i < kPropNames.size(); ++i) {
+        if (name == kPropNames[i]) return static_cast<Prop>(i);
+    }
+    return std::nullopt;
+}
+
+double parseOpacity(std::string_view v, const char* prop) {
+    v = trim(v);
+    Scanner sc(v);
+    double x = 0;
+    try {
+        x = sc.number("bad number");
+    } catch (const ParseError&) {
+        fail("bad value '" + std::string(v) + "' in " + prop);
+    }
+    if (sc.peek() == '%') {
+        sc.advance();
+        x /= 100;
+    }
+    if (!trim(sc.rest()).empty()) fail("bad value '" + std::string(v) + "' in " + prop);
+    return std::clamp(x, 0.0, 1.0);
+}
+
+// ---------------------------------------------------------------- documents
+
+class DocumentParser {
+  public:
+    DocumentParser(const std::string& text, const std::string& source, Document& doc)
+        : text_(text), source_(source), doc_(doc) {}
+
+    void run(const pugi::xml_node& root) {
+        if (std::string_view(root.name()) != "svg") {
+            failAt(source_ + ": not an SVG document (the root element is <" +
+                   std::string(root.name()) + ">)");
+        }
+        ++elements_;
+        try {
+            Style style = styleOf(root, Style{});
+            Matrix m = parseTransform(root.attribute("transform").value()) * viewport(root);
+            if (!style.hidden) children(root, style, m, 1);
+        } catch (const ParseError& e) {
+            failAt(where(root) + e.message);
+        }
+    }
+
+  private:
+    std::string where(const pugi::xml_node& el) const {
+        std::string s = source_;
+        ptrdiff_t offset = el.offset_debug();
+        if (offset >= 0 && static_cast<size_t>(offset) <= text_.size()) {
+            auto line = 1 + std::count(text_.begin(), text_.begin() + offset, '\n');
+            s += ":" + std::to_string(line);
+        }
+        s += ": <" + std::string(el.name());
+        if (auto id = el.attribute("id")) s += " id=" + std::string(id.value());
+        return s + ">: ";
+    }
+
+    // The root's width, height and viewBox: the document size and the
+    // transform from the viewBox onto it.
+    Matrix viewport(const pugi::xml_node& root) {
+        std::optional<double> w, h;
+        if (auto a = root.attribute("width")) w = parseLength(a.value(), "width", true);
+        if (auto a = root.attribute("height")) h = parseLength(a.value(), "height", true);
+        if (w && *w < 0) fail("negative width");
+        if (h && *h < 0) fail("negative height");
+        Matrix m;
+        if (auto vbAttr = root.attribute("viewBox")) {
+            Scanner sc(vbAttr.value());
+            std::array<double, 4> vb{};
+            for (size_t i = 0; i < vb.size(); ++i) {
+                if (i == 0)
+                    sc.skipSpace();
+                else
+                    sc.skipSeparator();
+                vb[i] = sc.number("bad viewBox");
+            }
+            sc.skipSpace();
+            if (!sc.atEnd()) sc.failHere("bad viewBox");
+            if (vb[2] <= 0 || vb[3] <= 0) fail("viewBox has no area");
+            if (!w && !h)
+                w = vb[2], h = vb[3];
+            else if (!w)
+                w = *h * vb[2] / vb[3];
+            else if (!h)
+                h = *w * vb[3] / vb[2];
+            m = fitViewBox(root.attribute("preserveAspectRatio").value(), vb, *w, *h);
+        }
+        doc_.width = w.value_or(0);
+        doc_.height = h.value_or(0);
+        return m;
+    }
+
+    static Matrix fitViewBox(std::string_view par, const std::array<double, 4>& vb, double w,
+                             double h) {
+        double sx = w / vb[2], sy = h / vb[3];
+        par = trim(par);
+        if (par.rfind("none", 0) == 0) {
+            return Matrix::scale(sx, sy) * Matrix::translate(-vb[0], -vb[1]);
+        }
+        // The default is "xMidYMid meet": uniform scale, centred.
+        double fx = 0.5, fy = 0.5;
+        if (par.size() >= 8) {
+            std::string_view ax = par.substr(1, 3), ay = par.substr(5, 3);
+            fx = ax == "Min" ? 0 : ax == "Max" ? 1 : 0.5;
+            fy = ay == "Min" ? 0 : ay == "Max" ? 1 : 0.5;
+        }
+        bool slice = par.find("slice") != std::string_view::npos;
+        double s = slice ? std::max(sx, sy) : std::min(sx, sy);
+        double tx = (w - vb[2] * s) * fx, ty = (h - vb[3] * s) * fy;
+        return Matrix::translate(tx, ty) * Matrix::scale(s, s) * Matrix::translate(-vb[0], -vb[1]);
+    }
+
+    void children(const pugi::xml_node& parent, const Style& style, const Matrix& m, int depth) {
+        for (auto child = parent.first_child(); child; child = child.next_sibling()) {
+            if (child.type() == pugi::node_element) element(child, style, m, depth);
+        }
+    }
+
+    void element(const pugi::xml_node& el, const Style& parentStyle, const Matrix& parentM,
+                 int depth) {
+        if (++elements_ > kMaxElements) {
+            failAt(where(el) + "more than " + std::to_string(kMaxElements) + " elements");
+        }
+        if (depth > kMaxDepth) {
+            failAt(where(el) + "nested deeper than " + std::to_string(kMaxDepth) + " elements");
+        }
+        std::string_view name = el.name();
+        bool container = name == "g" || name == "svg";
+        if (!container && !isShape(name)) return skip(el, name);
+        try {
+            Style style = styleOf(el, parentStyle);
+            if (style.hidden) return;
+            Matrix m = parentM * parseTransform(el.attribute("transform").value());
+            if (name == "svg") {
+                m = m * Matrix::translate(length(el, "x"), length(el, "y"));
+            }
+            if (!container) return shape(el, name, style, m);
+            std::string id = el.attribute("id").value();
+            size_t first = doc_.art.items.size();
+            children(el, style, m, depth + 1);
+            if (depth == 1 && name == "g" && !id.empty()) {
+                Group g{id, el.attribute("data-color").value(), {}};
+                g.art.items.assign(doc_.art.items.begin() + static_cast<ptrdiff_t>(first),
+                                   doc_.art.items.end());
+                doc_.groups.push_back(std::move(g));
+            }
+        } catch (const ParseError& e) {
+            failAt(where(el) + e.message);
+        }
+    }
+
+    static bool isShape(std::string_view name) {
+        return name == "path" || name == "rect" || name == "circle" || name == "ellipse" ||
+               name == "polygon" || name == "polyline" || name == "line";
+    }
+
+    // Definitions, metadata and editor data draw nothing by design; anything
+    // else that is skipped is worth one line in the trace.
+    void skip(const pugi::xml_node& el, std::string_view name) {
+        static const std::set<std::string_view> silent = {
+            "defs", "title",   "desc",   "metadata",       "symbol",         "clipPath",
+            "mask", "pattern", "marker", "linearGradient", "radialGradient", "filter",
+        };
+        if (silent.count(name) || name.find(':') != std::string_view::npos) return;
+        if (name == "style") {
+            note("style", el, "style sheets are not supported, class styles are ignored");
+        } else {
+            note(std::string(name), el, "element not supported, skipped");
+        }
+    }
+
+    // One trace line per kind of problem, and a few kinds at most, so that a
+    // hostile file cannot flood the trace.
+    void note(const std::string& kind, const pugi::xml_node& el, const std::string& message) {
+        constexpr size_t kMaxNotes = 16;
+        if (traced_.size() >= kMaxNotes || !traced_.insert(kind).second) return;
+        trace(where(el) + message);
+    }
+
+    Paint paint(const pugi::xml_node& el, std::string_view v, const Paint& inherited,
+                const char* prop) {
+        v = trim(v);
+        if (v == "none") return {};
+        if (v == "inherit") return inherited;
+        if (v == "currentColor") return {Paint::Current, 0};
+        if (v.rfind("url(", 0) == 0) {
+            // Gradients and patterns are not drawn; use the fallback colour if any.
+            size_t close = v.find(')');
+            std::string_view fallback =
+                close == std::string_view::npos ? std::string_view{} : trim(v.substr(close + 1));
+            note("url", el,
+                 "paint servers are not supported, " + std::string(prop) + " '" + std::string(v) +
+                     "' drawn as " + (fallback.empty() ? "none" : std::string(fallback)));
+            // Only a plain colour may follow, so this recursion stops at one level.
+            if (fallback.empty() || fallback.rfind("url(", 0) == 0) return {};
+            return paint(el, fallback, inherited, prop);
+        }
+        auto rgb = parseColor(v);
+        if (!rgb) fail("bad colour '" + std::string(v) + "' in " + prop);
+        return {Paint::Color, *rgb};
+    }
+
+    // Inherited properties come from the parent; presentation attributes
+    // apply next and the style attribute wins over both.
+    Style styleOf(const pugi::xml_node& el, const Style& parent) {
+        std::array<std::optional<std::string>, PropCount> values;
+        for (auto a = el.first_attribute(); a; a = a.next_attribute()) {
+            if (auto p = propByName(a.name())) values[*p] = a.value();
+        }
+        std::string_view css = el.attribute("style").value();
+        while (!css.empty()) {
+            size_t end = css.find(';');
+            std::string_view decl = css.substr(0, end);
+            css = end == std::string_view::npos ? std::string_view{} : css.substr(end + 1);
+            size_t colon = decl.find(':');
+            if (colon == std::string_view::npos) continue;
+            std::string_view value = trim(decl.substr(colon + 1));
+            if (size_t bang = value.find('!'); bang != std::string_view::npos) {
+                value = trim(value.substr(0, bang));
+            }
+            if (auto p = propByName(trim(decl.substr(0, colon)))) values[*p] = std::string(value);
+        }
+
+        Style s = parent;
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (!values[i]) continue;
+            std::string_view v = trim(*values[i]);
+            if (v == "inherit") continue;
+            const char* prop = kPropNames[i];
+            switch (static_cast<Prop>(i)) {
+            case Fill:
+                s.fill = paint(el, v, parent.fill, prop);
+                break;
+            case Stroke:
+                s.stroke = paint(el, v, parent.stroke, prop);
+                break;
+            case StrokeWidth:
+                s.strokeWidth = requireNonNegative(*parseLength(v, prop), prop);
+                break;
+            case Opacity:
+                s.opacity = parent.opacity * parseOpacity(v, prop);
+                break;
+            case FillOpacity:
+                s.fillOpacity = parseOpacity(v, prop);
+                break;
+            case StrokeOpacity:
+                s.strokeOpacity = parseOpacity(v, prop);
+                break;
+            case FillRule:
+                if (v != "evenodd" && v != "nonzero")
+                    fail("bad value '" + *values[i] + "' in " + prop);
+                s.evenOdd = v == "evenodd";
+                break;
+            case LineCap:
+                s.roundCaps = v == "round";
+                break;
+            case LineJoin:
+                s.roundJoins = v == "round";
+                break;
+            case ColorProp: {
+                auto rgb = parseColor(v);
+                if (!rgb) fail("bad colour '" + std::string(v) + "' in " + prop);
+                s.color = *rgb;
+                break;
+            }
+            case Display:
+                s.hidden = v == "none";
+                break;
+            case PropCount:
+                break;
+            }
+        }
+        return s;
+    }
+
+    static double length(const pugi::xml_node& el, const char* attr, double otherwise = 0) {
+        auto a = el.attribute(attr);
+        if (!a) return otherwise;
+        return *parseLength(a.value(), attr);
+    }
+
+    static std::vector<double> numbers(std::string_view v, const char* attr) {
+        Scanner sc(v);
+        std::vector<double> out;
+        const std::string what = std::string("bad ") + attr;
+        sc.skipSpace();
+        while (!sc.atEnd()) {
+            out.push_back(sc.number(what));
+            sc.skipSeparator();
+        }
+        if (out.size() % 2) fail(what + ": odd count of coordinates");
+        return out;
+    }
+
+    static void ellipsePath(std::vector<PathCmd>& p, double cx, double cy, double rx, double ry) {
+        constexpr double k = 0.5522847498307936; // 4/3 (sqrt 2 - 1): a quarter circle as a cubic
+        double kx = rx * k, ky = ry * k;
+        p.push_back({PathCmd::Move, cx + rx, cy});
+        p.push_back({PathCmd::Cubic, cx, cy + ry, cx + rx, cy + ky, cx + kx, cy + ry});
+        p.push_back({PathCmd::Cubic, cx - rx, cy, cx - kx, cy + ry, cx - rx, cy + ky});
+        p.push_back({PathCmd::Cubic, cx, cy - ry, cx - rx, cy - ky, cx - kx, cy - ry});
+        p.push_back({PathCmd::Cubic, cx + rx, cy, cx + kx, cy - ry, cx + rx, cy - ky});
+        p.push_back({PathCmd::Close, cx + rx, cy});
+    }
+
+    static void rectPath(std::vector<PathCmd>& p, const pugi::xml_node& el) {
+        double x = length(el, "x"), y = length(el, "y");
+        double w = requireNonNegative(length(el, "width"), "width");
+        double h = requireNonNegative(length(el, "height"), "height");
+        if (w == 0 || h == 0) return;
+        auto rxAttr = el.attribute("rx"), ryAttr = el.attribute("ry");
+        double rx = rxAttr ? requireNonNegative(length(el, "rx"), "rx") : -1;
+        double ry = ryAttr ? requireNonNegative(length(el, "ry"), "ry") : -1;
+        if (rx < 0) rx = ry;
+        if (ry < 0) ry = rx;
+        rx = std::min(std::max(rx, 0.0), w / 2);
+        ry = std::min(std::max(ry, 0.0), h / 2);
+        if (rx == 0 || ry == 0) {
+            p.push_back({PathCmd::Move, x, y});
+            p.push_back({PathCmd::Line, x + w, y});
+            p.push_back({PathCmd::Line, x + w, y + h});
+            p.push_back({PathCmd::Line, x, y + h});
+            p.push_back({PathCmd::Close, x, y});
+            return;
+        }
+        constexpr double k = 0.5522847498307936;
+        double kx = rx * k, ky = ry * k, r = x + w, b = y + h;
+        p.push_back({PathCmd::Move, x + rx, y});
+        p.push_back({PathCmd::Line, r - rx, y});
+        p.push_back({PathCmd::Cubic, r, y + ry, r - rx + kx, y, r, y + ry - ky});
+        p.push_back({PathCmd::Line, r, b - ry});
+        p.push_back({PathCmd::Cubic, r - rx, b, r, b - ry + ky, r - rx + kx, b});
+        p.push_back({PathCmd::Line, x + rx, b});
+        p.push_back({PathCmd::Cubic, x, b - ry, x + rx - kx, b, x, b - ry + ky});
+        p.push_back({PathCmd::Line, x, y + ry});
+        p.push_back({PathCmd::Cubic, x + rx, y, x, y + ry - ky, x + rx - kx, y});
+        p.push_back({PathCmd::Close, x + rx, y});
+    }
+
+    void shape(const pugi::xml_node& el, std::string_view name, const Style& style,
+               const Matrix& m) {
+        VectorItem item;
+        auto& p = item.path;
+        if (name == "path") {
+            std::string error;
+            if (!parsePathData(el.attribute("d").value(), p, error)) fail(error);
+        } else if (name == "rect") {
+            rectPath(p, el);
+        } else if (name == "circle") {
+            double r = requireNonNegative(length(el, "r"), "r");
+            if (r > 0) ellipsePath(p, length(el, "cx"), length(el, "cy"), r, r);
+        } else if (name == "ellipse") {
+            double rx = requireNonNegative(length(el, "rx"), "rx");
+            double ry = requireNonNegative(length(el, "ry"), "ry");
+            if (rx > 0 && ry > 0) ellipsePath(p, length(el, "cx"), length(el, "cy"), rx, ry);
+        } else if (name == "line") {
+            p.push_back({PathCmd::Move, length(el, "x1"), length(el, "y1")});
+            p.push_back({PathCmd::Line, length(el, "x2"), length(el, "y2")});
+        } else {
+            auto pts = numbers(el.attribute("points").value(), "points");
+            for (size_t i = 0; i + 1 < pts.size(); i += 2) {
+                p.push_back({i == 0 ? PathCmd::Move : PathCmd::Line, pts[i], pts[i + 1]});
+            }
+            if (name == "polygon" && !p.empty()) p.push_back({PathCmd::Close, pts[0], pts[1]});
+        }
+        if (p.empty()) return;
+
+        auto rgbOf = [&](const Paint& paint) {
+            return paint.kind == Paint::Current ? style.color : paint.rgb;
+        };
+        // A line encloses no area, so only its stroke draws.
+        if (style.fill.kind != Paint::None && name != "line") {
+            item.fill = FillStyle{rgbOf(style.fill), style.fillOpacity * style.opacity};
+        }
+        double scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+        if (style.stroke.kind != Paint::None && style.strokeWidth > 0) {
+            item.stroke =
+                StrokeStyle{style.strokeWidth * scale, rgbOf(style.stroke),
+                            style.strokeOpacity * style.opacity, style.roundCaps, style.roundJoins};
+        }
+        if (!item.fill && !item.stroke) return;
+        item.evenOdd = style.evenOdd;
+        for (auto& c : p) {
+            Point e = m.apply({c.x, c.y});
+            c.x = e.x;
+            c.y = e.y;
+            if (c.op == PathCmd::Quad || c.op == PathCmd::Cubic) {
+                Point c1 = m.apply({c.x1, c.y1});
+                c.x1 = c1.x;
+                c.y1 = c1.y;
+            }
+            if (c.op == PathCmd::Cubic) {
+                Point c2 = m.apply({c.x2, c.y2});
+                c.x2 = c2.x;
+                c.y2 = c2.y;
+            }
+        }
+        doc_.art.items.push_back(std::move(item));
+    }
+
+    const std::string& text_;
+    const std::string& source_;
+    Document& doc_;
+    size_t elements_ = 0;
+    std::set<std::string> traced_;
+};
+
+} // namespace
+
+bool parsePathData(const std::string& d, std::vector<PathCmd>& out, std::string& error) {
+    std::vector<PathCmd> cmds;
+    try {
+        PathParser(d, cmds).run();
+    } catch (const ParseError& e) {
+        error = e.message;
+        return false;
+    }
+    out.insert(out.end(), cmds.begin(), cmds.end());
+    return true;
+}
+
+std::shared_ptr<Document> parse(const std::string& text, const std::string& sourceName,
+                                std::string& error) {
+    pugi::xml_document xml;
+    pugi::xml_parse_result result =
+        xml.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!result) {
+        auto offset = std::clamp<ptrdiff_t>(result.offset, 0, static_cast<ptrdiff_t>(text.size()));
+        auto line = 1 + std::count(text.begin(), text.begin() + offset, '\n');
+        error = sourceName + ":" + std::to_string(line) + ": bad XML: " + result.description();
+        return nullptr;
+    }
+    auto doc = std::make_shared<Document>();
+    try {
+        DocumentParser(text, sourceName, *doc).run(xml.document_element());
+    } catch (const LocatedError& e) {
+        error = e.message;
+        return nullptr;
+    }
+    error.clear();
+    return doc;
+}
+
+std::shared_ptr<Document> parseFile(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot open the file";
+        return nullptr;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        error = path + ": cannot read the file";
+        return nullptr;
+    }
+    return parse(text, path, error);
+}
+
+} // namespace cb::svg
