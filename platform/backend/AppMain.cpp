@@ -1,12 +1,22 @@
 #include "platform/backend/AppMain.h"
 
+#include <filesystem>
 #include <iostream>
+#include <unistd.h>
 
 #include "Settings.h"
 #include "platform/backend/headless/Scenario.h"
+#include "platform/backend/sdl/Window.h"
 #include "platform/core/Trace.h"
 #include "platform/library/Library.h"
 #include "platform/player/Player.h"
+#include "platform/render/Renderer.h"
+#include "platform/services/Ads.h"
+#include "platform/services/App.h"
+#include "platform/services/Links.h"
+#include "platform/services/LocalRecord.h"
+#include "platform/services/Sound.h"
+#include "platform/services/WebLoader.h"
 
 namespace cb {
 
@@ -49,6 +59,19 @@ AppOptions parseAppOptions(int argc, char** argv) {
     return o;
 }
 
+namespace {
+// Assets stand beside the executable when installed, else in the source tree.
+std::string findAssets() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        auto beside = exe.parent_path() / "assets";
+        if (std::filesystem::is_directory(beside, ec)) return beside.string();
+    }
+    return CB_SOURCE_ASSETS_DIR;
+}
+} // namespace
+
 int runApp(const AppOptions& options, const AppParts& parts) {
     if (!options.error.empty()) {
         std::cerr << "crayonbox: " << options.error << "\n"
@@ -58,7 +81,14 @@ int runApp(const AppOptions& options, const AppParts& parts) {
     }
     auto& p = player();
     p.setFrameRate(settings::frameRate);
+    Library::setAssetRoot(findAssets());
     Trace::setEcho(!options.headless);
+    if (!options.dataDir.empty()) LocalRecord::setDataDir(options.dataDir);
+    Sound::init(options.headless);
+    Links::init(options.headless);
+    Ads::select(options.ads);
+    // The host's sounds; modules add their own when they load.
+    Sound::addFolder((std::filesystem::path(Library::assetRoot()) / "host" / "sounds").string());
 
     Ref<DisplayObject> root;
     if (!options.library.empty()) {
@@ -74,16 +104,48 @@ int runApp(const AppOptions& options, const AppParts& parts) {
     if (root) p.stage().addChild(root);
 
     if (!options.headless) {
-        std::cerr << "crayonbox: the window backend is not built yet\n";
-        return 2;
+        int status = runWindow();
+        WebLoader::shutdown();
+        Sound::shutdown();
+        return status;
     }
+    // Web transfers settle before each virtual frame, so their events land
+    // at a fixed point of the script.
+    p.beforeStep = [] { WebLoader::waitIdle(5000); };
+    Renderer renderer;
     ScenarioRunner runner;
     runner.root = [&](const std::string& name) -> DisplayObject* {
         if (name == "host") return root.get();
         return parts.scenarioRoot ? parts.scenarioRoot(name) : nullptr;
     };
-    runner.services.exited = [&] { return p.exitRequested(); };
-    return runner.runFile(options.scenario, std::cout, std::cerr);
+    auto& sv = runner.services;
+    sv.exited = [] { return App::exited(); };
+    sv.takeSoundsStarted = [] {
+        std::string all;
+        for (auto& n : Sound::takeStartedByCode())
+            all += (all.empty() ? "" : " ") + n;
+        return all;
+    };
+    sv.soundPlaying = [](const std::string& n) { return Sound::isPlaying(n); };
+    sv.anySoundPlaying = [] { return Sound::anyPlaying(); };
+    sv.readRecord = [name = parts.recordName](std::map<std::string, std::string>& out) {
+        if (name.empty()) return false;
+        auto stored = LocalRecord::readStored(name);
+        if (!stored) return false;
+        out = *stored;
+        return true;
+    };
+    sv.lastOpened = [] { return Links::last(); };
+    sv.bannerState = [] { return Ads::bannerState(); };
+    sv.interstitialState = [] { return Ads::interstitialState(); };
+    sv.adCommand = [](const std::string& w) { return Ads::command(w); };
+    sv.render = [&] { renderer.render(p.stage()); };
+    sv.pixel = [&](int x, int y) { return renderer.pixel(x, y); };
+    sv.writeShot = [&](const std::string& f) { return renderer.writePng(f); };
+    int status = runner.runFile(options.scenario, std::cout, std::cerr);
+    WebLoader::shutdown();
+    Sound::shutdown();
+    return status;
 }
 
 } // namespace cb

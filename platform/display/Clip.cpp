@@ -225,6 +225,7 @@ void Clip::enterFrame(int globalFrame) {
             continue;
         }
         obj->setName(inst.name);
+        obj->setVisible(inst.visible);
         applyKeyframes(*obj, inst, globalFrame, true);
         // Timeline children stand by depth beneath what code added on top.
         int index = 0;

@@ -74,7 +74,7 @@ void appendUtf8(std::string& out, uint32_t cp) {
 // used, or 0 when it is no entity we know (the '&' is then text).
 size_t decodeEntity(std::string_view s, std::string& out) {
     size_t semi = s.find(';');
-    if (semi == std::string_view::npos || semi > 10) return 0;
+    if (semi == std::string_view::npos || semi > 32) return 0;
     std::string_view name = s.substr(1, semi - 1);
     static const std::pair<std::string_view, std::string_view> named[] = {
         {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}, {"nbsp", "\xc2\xa0"},
@@ -170,11 +170,13 @@ class HtmlParser {
         : html_(html), lower_(lowered(html)), base_(base), format_(base) {}
 
     std::vector<TextRun> run() {
-        // Past the last '>' no tag can end, so every '<' there is text.
+        // Past the last '>' no tag can end, so every '<' there is text; only
+        // a comment left open hides the rest.
         size_t lastGt = html_.rfind('>');
         size_t textStart = 0;
         for (size_t i = 0; i < html_.size();) {
-            if (html_[i] == '<' && lastGt != std::string_view::npos && i < lastGt) {
+            bool tagCanEnd = lastGt != std::string_view::npos && i < lastGt;
+            if (html_[i] == '<' && (tagCanEnd || html_.substr(i).starts_with("<!--"))) {
                 addText(html_.substr(textStart, i - textStart));
                 textStart = i;
                 if (size_t next = markup(i); next != i) {
@@ -279,7 +281,7 @@ class HtmlParser {
         if (n == "p") {
             // A paragraph ends the one still open and starts on a fresh line.
             close("p");
-            if (!atLineStart()) breakPending_ = true, breakFormat_ = format_;
+            if (!breakPending_ && !atLineStart()) breakPending_ = true, breakFormat_ = format_;
         }
         if (tag.selfClosing) return;
         if (open_.size() >= kMaxOpenTags) return;
@@ -333,9 +335,7 @@ class HtmlParser {
         add("\n", format_);
     }
 
-    bool atLineStart() const {
-        return !breakPending_ && (runs_.empty() || runs_.back().text.back() == '\n');
-    }
+    bool atLineStart() const { return runs_.empty() || runs_.back().text.back() == '\n'; }
 
     void flushBreak() {
         if (!breakPending_) return;

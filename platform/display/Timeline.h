@@ -26,6 +26,7 @@ struct PlacedInstance {
     std::string symbol;
     std::string name;
     int first = 1, last = 1; // global frames, inclusive
+    bool visible = true;     // as made; code shows or hides it later
     std::vector<Keyframe> keys;
 };
 

@@ -161,6 +161,7 @@ std::shared_ptr<TimelineData> readTimeline(const json& s, const std::string& whe
             in.depth = depth;
             in.symbol = text(ij, "symbol", iw, true);
             in.name = text(ij, "name", iw);
+            in.visible = ij.value("visible", true);
             in.first = integer(ij, "from", 1, iw);
             in.last = integer(ij, "to", ij.contains("from") ? in.first : t->totalFrames, iw);
             if (in.first < 1 || in.last < in.first || in.last > t->totalFrames) {

@@ -718,6 +718,7 @@ class DocumentParser {
             Style style = styleOf(el, parentStyle);
             if (style.hidden) return;
             Matrix m = parentM * parseTransform(el.attribute("transform").value());
+            // A nested <svg> places its content at x, y; its own viewBox is not applied.
             if (name == "svg") {
                 m = m * Matrix::translate(length(el, "x"), length(el, "y"));
             }

@@ -23,6 +23,9 @@ struct Document {
 
 // Parses SVG text. On failure returns nullptr and sets `error` to a message
 // that names `sourceName` and the place (element, attribute, offset).
+// Documents nested deeper than 64 elements or holding more than 200000 are
+// refused. Elements that draw nothing here (text, images, gradients) are
+// skipped with a note in the trace.
 std::shared_ptr<Document> parse(const std::string& text, const std::string& sourceName,
                                 std::string& error);
 std::shared_ptr<Document> parseFile(const std::string& path, std::string& error);

@@ -99,7 +99,8 @@ bool splitWords(const std::string& line, std::vector<std::string>& words) {
             ++i;
             continue;
         }
-        if (line[i] == '#') break;
+        // A comment fills its line; elsewhere '#' begins a word such as #rrggbb.
+        if (line[i] == '#' && words.empty()) break;
         std::string w;
         if (line[i] == '"') {
             ++i;

@@ -1,0 +1,50 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+namespace cb::book {
+
+// One shade of the palette: its button and its 24-bit RGB colour.
+struct Shade {
+    const char* button;
+    uint32_t color;
+};
+
+// Nine rows: five greys, then four shades in each of rows 2 to 9, in
+// button order btn1sub1 .. btn1sub5, btn2sub1 .. btn9sub4.
+inline constexpr int ShadeCount = 37;
+
+// The two copies differ in the fifth grey only: fills and the current-colour
+// swatch use 0xFCFCFC, the palette's sparkle burst 0xFAFAFA.
+inline constexpr uint32_t PageFifthGrey = 0xFCFCFC;
+inline constexpr uint32_t PaletteFifthGrey = 0xFAFAFA;
+
+namespace detail {
+constexpr std::array<Shade, ShadeCount> shades(uint32_t fifthGrey) {
+    return {{{"btn1sub1", 0x050505}, {"btn1sub2", 0x404040},  {"btn1sub3", 0x7F7F7F},
+             {"btn1sub4", 0xBEBEBE}, {"btn1sub5", fifthGrey}, {"btn2sub1", 0x090F60},
+             {"btn2sub2", 0x2632EE}, {"btn2sub3", 0x715BF6},  {"btn2sub4", 0x71ADF6},
+             {"btn3sub1", 0x8D1961}, {"btn3sub2", 0xC12F8A},  {"btn3sub3", 0xC161B5},
+             {"btn3sub4", 0xC191BB}, {"btn4sub1", 0x6A4000},  {"btn4sub2", 0xB77000},
+             {"btn4sub3", 0xEA9A00}, {"btn4sub4", 0xEEC070},  {"btn5sub1", 0x671600},
+             {"btn5sub2", 0xAF2B00}, {"btn5sub3", 0xDB521F},  {"btn5sub4", 0xE39278},
+             {"btn6sub1", 0xFF0000}, {"btn6sub2", 0xFF5151},  {"btn6sub3", 0xFF7E7E},
+             {"btn6sub4", 0xFFC6C6}, {"btn7sub1", 0x716C00},  {"btn7sub2", 0xBCB500},
+             {"btn7sub3", 0xE3DD00}, {"btn7sub4", 0xEAE779},  {"btn8sub1", 0x3D5400},
+             {"btn8sub2", 0x6B9000}, {"btn8sub3", 0x98C229},  {"btn8sub4", 0xA6C260},
+             {"btn9sub1", 0x005A6F}, {"btn9sub2", 0x0097B9},  {"btn9sub3", 0x03C4EA},
+             {"btn9sub4", 0x6EDBF3}}};
+}
+} // namespace detail
+
+// The page's copy: its current colour and every fill.
+inline constexpr std::array<Shade, ShadeCount> pageShades = detail::shades(PageFifthGrey);
+// The palette's copy: the colour of its particle burst.
+inline constexpr std::array<Shade, ShadeCount> paletteShades = detail::shades(PaletteFifthGrey);
+
+// Index of a shade in the tables, from its row (1..9) and shade (1..5 in row 1, else 1..4).
+constexpr int shadeIndex(int row, int shade) {
+    return row == 1 ? shade - 1 : 5 + (row - 2) * 4 + shade - 1;
+}
+
+} // namespace cb::book

@@ -1,0 +1,73 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/events/EventDispatcher.h"
+
+namespace cb {
+
+// One start of a library sound. It dispatches ev::SoundComplete on the main
+// thread, between frames, only when its sound has played to its end; a
+// stopped channel never does. Made by Sound::play and Sound::playArtwork.
+class SoundChannel : public EventDispatcher {
+  public:
+    SoundChannel(std::string soundName, const void* module);
+    const std::string& soundName() const { return name_; }
+    bool playing() const { return playing_; }
+    // Silences this start; no completion follows.
+    void stop();
+
+  private:
+    friend class Sound;
+    std::string name_;
+    const void* module_;
+    bool playing_ = false;
+    int mixIndex_ = -1;             // the mixer channel (window build)
+    unsigned long long serial_ = 0; // guards the virtual-clock end job (headless)
+};
+
+// Library sounds by symbol name, one channel per start, and one stop-all.
+// The window build plays through SDL2_mixer. Headless, a null mixer decodes
+// each file once to learn its real length and ends it on the player's
+// virtual clock, so completions come in tests when they would on a device.
+class Sound {
+  public:
+    // Starts the service afresh: no names, no channels, an empty start list.
+    // Hooks the artwork's frame sounds (Clip::frameSoundHook) to playArtwork.
+    static void init(bool headless);
+    static void shutdown();
+
+    // Registers every .wav and .ogg file in `dir` under its file stem. The
+    // first registration of a name wins; a clash is traced. Returns how many
+    // names were added.
+    static int addFolder(const std::string& dir, const void* module = nullptr);
+    static bool has(const std::string& name);
+    // The sound's length in ms, decoding it if need be; 0 when it cannot be decoded.
+    static double lengthMs(const std::string& name);
+
+    // A start by the app's code: recorded for takeStartedByCode(). An unknown
+    // or undecodable name is traced and gives a channel that never plays.
+    static Ref<SoundChannel> play(const std::string& name);
+    // A start by a timeline frame: not recorded.
+    static Ref<SoundChannel> playArtwork(const std::string& name);
+
+    // Stops every channel, the artwork's included.
+    static void stopAll();
+    // A module going away: stops the channels of its sounds and forgets its names.
+    static void forgetModule(const void* module);
+
+    static bool isPlaying(const std::string& name);
+    static bool anyPlaying();
+    // Names started by code since the last call, in order; the list starts afresh.
+    static std::vector<std::string> takeStartedByCode();
+
+  private:
+    friend class SoundChannel;
+    static Ref<SoundChannel> start(const std::string& name, bool byCode);
+    static void halt(SoundChannel& c);
+    static void finished(const Ref<SoundChannel>& c);
+    static void mixerDone(int index, unsigned generation);
+    static void onMixerFinished(int index);
+};
+
+} // namespace cb

@@ -1,0 +1,365 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "platform/core/MainQueue.h"
+#include "platform/core/Trace.h"
+#include "platform/library/Library.h"
+#include "platform/player/Player.h"
+#include "platform/services/ModuleLoader.h"
+#include "platform/services/Sound.h"
+
+using namespace cb;
+namespace fs = std::filesystem;
+
+namespace {
+
+void writeWav(const fs::path& path, double ms) {
+    const uint32_t rate = 8000;
+    const auto frames = uint32_t(rate * ms / 1000);
+    std::ofstream f(path, std::ios::binary);
+    auto u16 = [&](uint32_t v) {
+        f.put(char(v & 0xff));
+        f.put(char((v >> 8) & 0xff));
+    };
+    auto u32 = [&](uint32_t v) {
+        u16(v & 0xffff);
+        u16(v >> 16);
+    };
+    f << "RIFF";
+    u32(36 + frames * 2);
+    f << "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    f << "data";
+    u32(frames * 2);
+    for (uint32_t i = 0; i < frames; ++i)
+        u16(uint32_t(int16_t(8000 * std::sin(i * 0.3))) & 0xffff);
+}
+
+int countTrace(const std::string& line, size_t from = 0) {
+    const auto& lines = Trace::lines();
+    int n = 0;
+    for (size_t i = from; i < lines.size(); ++i)
+        n += lines[i] == line;
+    return n;
+}
+
+bool traced(const std::string& part) {
+    for (auto& l : Trace::lines()) {
+        if (l.find(part) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// Records what a loader dispatches.
+struct Outcome {
+    int completes = 0, errors = 0;
+    std::string message;
+    Ref<Clip> root;
+    void watch(ModuleLoader& l) {
+        l.onAny(ev::Complete, [this](Event& e) {
+            ++completes;
+            root = static_cast<ModuleEvent&>(e).root;
+        });
+        l.onAny(ev::IOError, [this](Event& e) {
+            ++errors;
+            message = static_cast<DataEvent&>(e).text;
+        });
+    }
+};
+
+const char appTag = 0;
+
+class ModuleLoaderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Player::reset();
+        Trace::clear();
+        Sound::init(true);
+        dir = fs::temp_directory_path() /
+              ("cb_modules_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "assets" / "testcloser");
+        writeWav(dir / "assets" / "testcloser" / "hum.wav", 5000);
+        std::ofstream(dir / "assets" / "testcloser" / "closer.json")
+            << R"({"symbols": [{"class": "CloserBadge", "kind": "text", "text": "hi"}]})";
+        oldAssets = Library::assetRoot();
+        Library::setAssetRoot((dir / "assets").string());
+        ModuleLoader::setDirectory(CB_BIN_DIR);
+    }
+    void TearDown() override {
+        Sound::shutdown();
+        Library::setAssetRoot(oldAssets);
+        ModuleLoader::setDirectory("");
+        ClassRegistry::forgetModule(&appTag);
+        MainQueue::drain();
+        fs::remove_all(dir);
+    }
+    // One frame, with the main queue drained before it as between frames.
+    void frame() { player().advanceTo(double(player().framesRun()) * 1000.0 / 24.0); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            frame();
+    }
+
+    fs::path dir;
+    std::string oldAssets;
+};
+
+TEST_F(ModuleLoaderTest, CompletesLaterWithARootOfTheRootClass) {
+    auto loader = std::make_shared<ModuleLoader>();
+    Outcome out;
+    out.watch(*loader);
+    loader->load("TestCloser");
+    EXPECT_EQ(out.completes, 0) << "the completion must not come inside load()";
+    EXPECT_TRUE(loader->loading());
+    EXPECT_FALSE(loader->root());
+    EXPECT_FALSE(ClassRegistry::hasClass("TestCloser"));
+
+    frame();
+    ASSERT_EQ(out.completes, 1) << out.message;
+    EXPECT_EQ(out.errors, 0);
+    EXPECT_TRUE(loader->loaded());
+    ASSERT_TRUE(loader->root());
+    EXPECT_EQ(out.root, loader->root());
+    EXPECT_EQ(loader->root()->className(), "TestCloser");
+    EXPECT_NE(loader->root()->childByName("part"), nullptr);
+    // What init registered: classes, library symbols and sounds.
+    EXPECT_TRUE(ClassRegistry::hasClass("TestCloserPart"));
+    EXPECT_TRUE(ClassRegistry::hasSymbol("CloserBadge"));
+    EXPECT_TRUE(Sound::has("hum"));
+    loader->unload();
+}
+
+TEST_F(ModuleLoaderTest, RefusesNamesThatAreNotBareFileNames) {
+    for (std::string name : {"", "../TestCloser", "sub/TestCloser", "a\\b", "..", "x..y"}) {
+        SCOPED_TRACE(name);
+        auto loader = std::make_shared<ModuleLoader>();
+        Outcome out;
+        out.watch(*loader);
+        loader->load(name);
+        EXPECT_EQ(out.errors, 0) << "the failure must not come inside load()";
+        frame();
+        EXPECT_EQ(out.errors, 1);
+        EXPECT_EQ(out.completes, 0);
+        EXPECT_NE(out.message.find("refused"), std::string::npos) << out.message;
+        EXPECT_TRUE(traced(out.message));
+        EXPECT_FALSE(loader->root());
+    }
+}
+
+TEST_F(ModuleLoaderTest, FailedLoadsReportAClearErrorAndLeaveNothingBehind) {
+    fs::create_directories(dir / "mods");
+    std::ofstream(dir / "mods" / "Garbage.so") << "this is not a shared library";
+    struct Case {
+        const char* module;
+        bool fromTemp;
+        const char* message;
+    } cases[] = {
+        {"NoSuchModule", false, "cannot load"},
+        {"Garbage", true, "cannot load"},
+        {"TestNoEntry", false, "is not a module (no crayonbox_module)"},
+        {"TestWrongVersion", false, "built for module version 2, the app takes version 1"},
+        {"TestInitThrows", false, "init refuses to start"},
+        {"TestRootNotClip", false, "ShapeRoot is not of the expected kind"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.module);
+        ModuleLoader::setDirectory(c.fromTemp ? (dir / "mods").string() : CB_BIN_DIR);
+        auto loader = std::make_shared<ModuleLoader>();
+        Outcome out;
+        out.watch(*loader);
+        loader->load(c.module);
+        frame();
+        EXPECT_EQ(out.completes, 0);
+        ASSERT_EQ(out.errors, 1);
+        EXPECT_NE(out.message.find(c.message), std::string::npos) << out.message;
+        EXPECT_EQ(out.message.rfind(std::string("Module ") + c.module + ": ", 0), 0u)
+            << out.message;
+        EXPECT_TRUE(traced(out.message));
+        EXPECT_FALSE(loader->root());
+        EXPECT_FALSE(loader->loaded());
+    }
+    // The classes bound before the failure were rolled back.
+    EXPECT_FALSE(ClassRegistry::hasClass("ThrowingRoot"));
+    EXPECT_FALSE(ClassRegistry::hasClass("ShapeRoot"));
+}
+
+TEST_F(ModuleLoaderTest, AClassNameClashFailsTheLoadAndRollsItBack) {
+    // The app owns the module's second class name: the first is bound, then undone.
+    ASSERT_TRUE(ClassRegistry::bindClass(
+        "TestCloserPart", [] { return Ref<DisplayObject>(std::make_shared<Clip>()); }, &appTag));
+    auto loader = std::make_shared<ModuleLoader>();
+    Outcome out;
+    out.watch(*loader);
+    loader->load("TestCloser");
+    frame();
+    ASSERT_EQ(out.errors, 1);
+    EXPECT_NE(out.message.find("the class name TestCloserPart is taken"), std::string::npos)
+        << out.message;
+    EXPECT_FALSE(ClassRegistry::hasClass("TestCloser"));
+    EXPECT_TRUE(ClassRegistry::hasClass("TestCloserPart"));
+    EXPECT_FALSE(ClassRegistry::hasSymbol("CloserBadge"));
+    EXPECT_FALSE(Sound::has("hum"));
+    ClassRegistry::forgetModule(&appTag);
+
+    // The same module twice: the second load clashes and leaves the first intact.
+    auto first = std::make_shared<ModuleLoader>();
+    auto second = std::make_shared<ModuleLoader>();
+    Outcome a, b;
+    a.watch(*first);
+    b.watch(*second);
+    first->load("TestCloser");
+    second->load("TestCloser");
+    frame();
+    EXPECT_EQ(a.completes, 1) << a.message;
+    EXPECT_EQ(b.errors, 1);
+    EXPECT_NE(b.message.find("is taken"), std::string::npos) << b.message;
+    EXPECT_TRUE(ClassRegistry::hasClass("TestCloser"));
+    EXPECT_TRUE(ClassRegistry::hasSymbol("CloserBadge"));
+    EXPECT_TRUE(Sound::has("hum"));
+    EXPECT_NO_THROW(ClassRegistry::make("TestCloser"));
+    first->unload();
+}
+
+TEST_F(ModuleLoaderTest, ABusyLoaderRefusesASecondLoad) {
+    auto loader = std::make_shared<ModuleLoader>();
+    Outcome out;
+    out.watch(*loader);
+    loader->load("TestCloser");
+    loader->load("TestNoEntry");
+    frame();
+    EXPECT_EQ(out.completes, 1);
+    EXPECT_EQ(out.errors, 1);
+    EXPECT_NE(out.message.find("busy with TestCloser"), std::string::npos) << out.message;
+    EXPECT_EQ(loader->name(), "TestCloser");
+    loader->unload();
+}
+
+TEST_F(ModuleLoaderTest, UnloadOnCloseEndsEverythingTheModuleRan) {
+    auto loader = std::make_shared<ModuleLoader>();
+    Outcome out;
+    out.watch(*loader);
+    loader->load("TestCloser");
+    frame();
+    ASSERT_EQ(out.completes, 1) << out.message;
+    std::weak_ptr<Clip> root = loader->root();
+    std::weak_ptr<DisplayObject> part = loader->root()->childByName("part")->ref();
+    player().stage().addChild(out.root);
+    // As the host does: unload on "close", outside the module's own handler.
+    bool closed = false;
+    out.root->onAny(ev::Close, [&](Event&) {
+        closed = true;
+        player().schedule(player().now(), [loader] { loader->unload(); });
+    });
+    out.root.reset();
+
+    player().advanceTo(player().now() + 250);
+    EXPECT_GE(countTrace("TestCloser tick"), 2);
+    EXPECT_TRUE(Sound::isPlaying("hum"));
+    player().keyDown(key::Back);
+    EXPECT_EQ(countTrace("TestCloser key"), 1);
+
+    player().pointerDown(50, 50);
+    player().pointerUp(50, 50);
+    ASSERT_TRUE(closed);
+    frames(2);
+
+    EXPECT_TRUE(root.expired()) << "the module's root must not outlive the unload";
+    EXPECT_TRUE(part.expired());
+    EXPECT_FALSE(loader->loaded());
+    EXPECT_FALSE(loader->root());
+    EXPECT_EQ(player().stage().numChildren(), 0);
+    EXPECT_FALSE(Sound::isPlaying("hum"));
+    EXPECT_FALSE(Sound::has("hum"));
+    EXPECT_FALSE(ClassRegistry::hasClass("TestCloser"));
+    EXPECT_FALSE(ClassRegistry::hasClass("TestCloserPart"));
+    EXPECT_FALSE(ClassRegistry::hasSymbol("CloserBadge"));
+    EXPECT_FALSE(player().stage().hasListener(ev::KeyDown));
+
+    // After the close nothing of the module runs, and the app goes on.
+    size_t mark = Trace::lines().size();
+    player().advanceTo(player().now() + 1000);
+    player().keyDown(key::Back);
+    player().pointerMove(50, 50);
+    player().pointerDown(50, 50);
+    player().pointerUp(50, 50);
+    frames(3);
+    EXPECT_EQ(countTrace("TestCloser tick", mark), 0);
+    EXPECT_EQ(countTrace("TestCloser key", mark), 0);
+    EXPECT_FALSE(traced("still held after unload"));
+
+    // The same loader loads the module again.
+    loader->load("TestCloser");
+    frame();
+    EXPECT_EQ(out.completes, 2) << out.message;
+    ASSERT_TRUE(loader->root());
+    EXPECT_TRUE(ClassRegistry::hasClass("TestCloser"));
+    loader->unload();
+}
+
+TEST_F(ModuleLoaderTest, UnloadInsideTheModulesOwnHandlerIsSafe) {
+    auto loader = std::make_shared<ModuleLoader>();
+    Outcome out;
+    out.watch(*loader);
+    loader->load("TestCloser");
+    frame();
+    ASSERT_TRUE(out.root);
+    std::weak_ptr<Clip> root = out.root;
+    player().stage().addChild(out.root);
+    out.root->onAny(ev::Close, [loader](Event&) { loader->unload(); });
+    out.root.reset();
+    player().pointerDown(50, 50);
+    player().pointerUp(50, 50);
+    frames(3);
+    EXPECT_TRUE(root.expired());
+    EXPECT_FALSE(ClassRegistry::hasClass("TestCloser"));
+    EXPECT_FALSE(player().stage().hasListener(ev::KeyDown));
+    EXPECT_FALSE(traced("still held after unload"));
+}
+
+TEST_F(ModuleLoaderTest, UnloadWhileLoadingAbandonsTheLoad) {
+    auto loader = std::make_shared<ModuleLoader>();
+    Outcome out;
+    out.watch(*loader);
+    loader->load("TestCloser");
+    loader->unload();
+    frames(2);
+    EXPECT_EQ(out.completes, 0);
+    EXPECT_EQ(out.errors, 0);
+    EXPECT_FALSE(ClassRegistry::hasClass("TestCloser"));
+}
+
+TEST_F(ModuleLoaderTest, ARootStillHeldAfterUnloadIsNamedInTheTrace) {
+    auto loader = std::make_shared<ModuleLoader>();
+    Outcome out;
+    out.watch(*loader);
+    loader->load("TestCloser");
+    frame();
+    ASSERT_TRUE(out.root);
+    loader->unload();
+    frame();
+    EXPECT_TRUE(traced("Module TestCloser: its root is still held after unload"));
+    out.root.reset();
+}
+
+TEST_F(ModuleLoaderTest, ModulesAreReadFromTheExecutablesFolderByDefault) {
+    ModuleLoader::setDirectory("");
+    EXPECT_EQ(fs::path(ModuleLoader::directory()),
+              fs::read_symlink("/proc/self/exe").parent_path());
+    ModuleLoader::setDirectory("relative/dir");
+    EXPECT_TRUE(fs::path(ModuleLoader::directory()).is_absolute());
+}
+
+} // namespace
