@@ -12,6 +12,7 @@
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
 #include "platform/player/Player.h"
+#include "platform/services/App.h"
 
 namespace cb {
 namespace {
@@ -312,7 +313,8 @@ void ScenarioRunner::runLine(const std::vector<std::string>& w, const std::strin
     } else if (cmd == "key") {
         need(2);
         if (w[1] == "back") {
-            p.keyDown(key::Back, "AC Back");
+            // As on a device, a Back that nobody cancels ends the app.
+            if (!p.keyDown(key::Back, "AC Back")) App::quit();
         } else if (w[1] == "menu") {
             p.keyDown(key::Menu, "Menu");
         } else {
