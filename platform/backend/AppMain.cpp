@@ -88,7 +88,9 @@ int runApp(const AppOptions& options, const AppParts& parts) {
     Links::init(options.headless);
     Ads::select(options.ads);
     // The host's sounds; modules add their own when they load.
-    Sound::addFolder((std::filesystem::path(Library::assetRoot()) / "host" / "sounds").string());
+    auto hostSounds = std::filesystem::path(Library::assetRoot()) / "host" / "sounds";
+    if (std::error_code ec; std::filesystem::is_directory(hostSounds, ec))
+        Sound::addFolder(hostSounds.string());
 
     Ref<DisplayObject> root;
     if (!options.library.empty()) {
