@@ -12,9 +12,6 @@ namespace cb::book {
 
 class BookMain;
 
-// The library file of the pages and reward clips, relative to the asset folder.
-inline constexpr const char* PageLibrary = "coloringbook/pages.json";
-
 // The colour count of a page's picture: the distinct RGB values of a
 // snapshot of it in its own coordinates, as large as its displayed size
 // truncated, sampled every 25 pixels from (0, 0) while x and y stay below

@@ -65,15 +65,25 @@ double segDist2(Point p, Point a, Point b) {
 } // namespace
 
 Rect VectorGraphic::bounds() const {
-    Rect r;
+    bool any = false;
+    double l = 0, t = 0, r = 0, b = 0;
     for (const auto& item : items) {
         double pad = item.stroke ? item.stroke->width / 2 : 0;
         for (const auto& poly : flatten(item.path)) {
-            for (auto p : poly)
-                r = r.united({p.x - pad, p.y - pad, 2 * pad + 1e-9, 2 * pad + 1e-9});
+            for (auto p : poly) {
+                if (!any) {
+                    l = r = p.x;
+                    t = b = p.y;
+                    any = true;
+                }
+                l = std::min(l, p.x - pad);
+                t = std::min(t, p.y - pad);
+                r = std::max(r, p.x + pad);
+                b = std::max(b, p.y + pad);
+            }
         }
     }
-    return r;
+    return any ? Rect{l, t, r - l, b - t} : Rect{};
 }
 
 bool VectorGraphic::contains(double x, double y) const {

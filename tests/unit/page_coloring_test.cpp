@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "coloringbook/ShadeTable.h"
+#include "platform/render/ColourCount.h"
+#include "platform/render/Renderer.h"
 
 using namespace cb;
 using namespace cb::book;
@@ -41,16 +43,16 @@ TEST_F(ColoringFrame, ColourCountSamplesTheGridInsideTheRealSize) {
     };
     // 600.5 wide samples x = 600 outside its 600-pixel snapshot; 612.5 samples
     // it inside, where the unscaled drawing left the snapshot's white.
-    for (Case c : {Case{600, 400, 600, 400, 1}, Case{600, 400, 600.5, 400, 2},
-                   Case{600, 400, 612.5, 400, 1}, Case{600, 400, 600, 400.5, 2},
-                   Case{600, 400, 1800, 1200, 1}, Case{24, 24, 24, 24, 1}}) {
+    for (Case c :
+         {Case{600, 400, 600, 400, 1}, Case{600, 400, 600.5, 400, 2}, Case{600, 400, 612.5, 400, 1},
+          Case{600, 400, 600, 400.5, 2}, Case{600, 400, 1800, 1200, 1}, Case{24, 24, 24, 24, 1}}) {
         auto sheet = whiteSheet(c.w, c.h, c.shownW / c.w, c.shownH / c.h);
         EXPECT_EQ(colourCount(*sheet), c.colours) << c.shownW << " x " << c.shownH;
     }
 }
 
 TEST_F(ColoringFrame, ColourCountCountsDistinctValuesOnTheGridOnly) {
-    auto sheet = whiteSheet(110, 110); // sampled at 0, 25, .. 100 on each axis
+    auto sheet = whiteSheet(110, 110);               // sampled at 0, 25, .. 100 on each axis
     sheet->addChild(rect(0, 0, 30, 30, 0xFF0000));   // holds grid point (0, 0) and (25, 25)
     sheet->addChild(rect(50, 50, 30, 30, 0xFF0000)); // the same shade elsewhere adds nothing
     sheet->addChild(rect(60, 60, 10, 10, 0x00FF00)); // no grid point inside: adds nothing
@@ -167,12 +169,8 @@ TEST_F(ColoringFrame, ZoomedClickFillsOnlyIfThePictureMovedTenPixelsOrLess) {
         bool fills;
     };
     // Positions are truncated when recorded: 100.9 to 110.95 counts as 10.
-    const Case cases[] = {{100, 10, 10, true},
-                          {100, 11, 0, false},
-                          {100, 0, -11, false},
-                          {100.9, 10.05, 0, true},
-                          {100, -10, -10, true},
-                          {100, 0, 0, true}};
+    const Case cases[] = {{100, 10, 10, true},     {100, 11, 0, false},   {100, 0, -11, false},
+                          {100.9, 10.05, 0, true}, {100, -10, -10, true}, {100, 0, 0, true}};
     for (const auto& c : cases) {
         open();
         pickShade("btn6sub1");
@@ -298,6 +296,10 @@ TEST_F(ColoringFrame, EveryPageOfSetOneCountsAndFills) {
     for (const char* cls : classes) {
         open(cls);
         EXPECT_EQ(*page->N_C_Z, colourCount(picture())) << cls;
+        // The count reads the same pixels as a whole snapshot of the picture.
+        Renderer full(1, 1);
+        auto shot = full.snapshot(picture(), int(picture().width()), int(picture().height()));
+        EXPECT_EQ(countColours(*shot, picture().width(), picture().height()), *page->N_C_Z) << cls;
         EXPECT_GE(regionCount(), 10) << cls;
         EXPECT_EQ(picture().numChildren() - 1, picture().childIndex(&picture().get("lines_movie")));
         pickShade("btn6sub1");

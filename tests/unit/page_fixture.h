@@ -51,7 +51,7 @@ struct PageFixture : ::testing::Test {
         ClassRegistry::bindClass("SaleClip", makeShared<SaleClip>);
         std::string err;
         ASSERT_TRUE(Library::loadFile(Library::assetRoot() + "/" + BookLibrary, err)) << err;
-        ASSERT_TRUE(Library::loadFile(Library::assetRoot() + "/" + PageLibrary, err)) << err;
+        ASSERT_TRUE(Library::loadFile(Library::assetRoot() + "/" + PagesLibrary, err)) << err;
         ASSERT_GT(Sound::addFolder(Library::assetRoot() + "/coloringbook/sounds"), 0);
         book = ClassRegistry::makeAs<BookMain>("BookMain");
         player().stage().addChild(book);

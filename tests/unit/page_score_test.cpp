@@ -176,7 +176,7 @@ TEST_F(ScoreFrame, LikeStoresExactlyTheShownTextUnderThePagesOwnKeyOnDisk) {
 
 TEST_F(ScoreFrame, RewardReturnsToTheSetMenuWhichShowsTheLikedText) {
     open("shapeS1_2copy_254");
-    scoreWith({"btn7sub2"}, {0.3, 0.99, 0.99, 0.99});
+    scoreWith({"btn7sub2"}, {0.3, 0.99, 0.99, 0.99, 0.99, 0.99});
     tickTexts();
     click(page->get("LIKE"));
     int frames = SaleClip::ReturnFrame - sale().currentFrame();
@@ -194,8 +194,8 @@ TEST_F(ScoreFrame, RewardReturnsToTheSetMenuWhichShowsTheLikedText) {
 
 TEST_F(ScoreFrame, EveryRewardVariantReturnsToItsOwnSetMenu) {
     const std::pair<const char*, const char*> variants[] = {
-        {"Symbol243_242", "S1"},      {"Symbol243copy_408", "S2"},  {"Symbol243copy2_561", "S3"},
-        {"Symbol24_3_730", "S4"},     {"Symbol24_3copy_974", "S5"}, {"Symbol243copy3_1358", "S6"}};
+        {"Symbol243_242", "S1"},  {"Symbol243copy_408", "S2"},  {"Symbol243copy2_561", "S3"},
+        {"Symbol24_3_730", "S4"}, {"Symbol24_3copy_974", "S5"}, {"Symbol243copy3_1358", "S6"}};
     for (auto [cls, label] : variants) {
         book->gotoAndStop(1);
         auto clip = ClassRegistry::makeAs<SaleClip>(cls);
@@ -295,7 +295,6 @@ TEST_F(ScoreFrame, AReplayRunPlaysTwentyNineNotesAtMost) {
     EXPECT_EQ(Sound::takeStartedByCode(), expected);
     EXPECT_TRUE(big->childAt(33)->colorTransform().isIdentity());
     EXPECT_FALSE(big->childAt(34)->colorTransform().isIdentity());
-
 }
 
 TEST_F(ScoreFrame, DislikeDuringAReplayStopsItBeforeTheDislikeSound) {
