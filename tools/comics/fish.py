@@ -135,8 +135,8 @@ def sea(w, h, sand_top):
     p = [rect(0, 0, w, h, SEA_LOW), rect(0, 0, w, h * 0.45, SEA_TOP),
          path("M0,%f %s V0 H0 Z" % (h * 0.45, wave_path(0, w, h * 0.45, 5, 5)), SEA_TOP)]
     for i in range(3):
-        x0 = 30 + i * w / 3
-        p.append(polygon([(x0, 0), (x0 + 30, 0), (x0 + 70, sand_top), (x0 + 20, sand_top)],
+        x0 = 20 + i * w / 3
+        p.append(polygon([(x0, 0), (x0 + 24, 0), (x0 + 50, sand_top), (x0 + 14, sand_top)],
                          "#ffffff", opacity=0.15))
     p.append(path("M0,%f %s V%f H0 Z" % (sand_top, wave_path(0, w, sand_top, 6, 4), h), SAND))
     for i in range(int(w // 50)):

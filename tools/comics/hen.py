@@ -276,7 +276,7 @@ def rainbow(cx, cy, r):
 def p4_rainbow(w, h):
     top = h * 0.72
     return (rect(0, 0, w, h, BLUE_SKY) + rainbow(w / 2, top + 10, w / 2 - 30) +
-            cloud(14, top - 20, 0.9, "#ffffff") + cloud(w - 92, top - 20, 0.9, "#ffffff") +
+            cloud(20, top - 20, 0.9, "#ffffff") + cloud(w - 92, top - 20, 0.9, "#ffffff") +
             ground(w, h, top) +
             path("M%f,%f q14,-8 28,0 q-6,10 -28,0 Z" % (w * 0.84 - 58, h - 30), BLUE_PAINT) +
             paint_pot(w * 0.84, h - 30, 0.8, full=False, tipped=True) +

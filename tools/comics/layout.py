@@ -43,7 +43,8 @@ def panel_boxes(n):
 
 def page(theme, number, count, scenes):
     """One page: `scenes` are functions (w, h) -> SVG in panel coordinates."""
-    parts = [path(notched(0, NOTCH - 8), theme["frame"], INK, 3),
+    # The frame's outline lies just inside the page, which is then exactly 800 x 480.
+    parts = [path(notched(1.5, NOTCH - 8), theme["frame"], INK, 3),
              path(notched(10, NOTCH), theme["paper"])]
     # Page dots: where the child is in the story.
     x0 = W / 2 - (count - 1) * 15
