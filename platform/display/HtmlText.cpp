@@ -5,10 +5,12 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/core/Text.h"
 #include "platform/display/TextFormat.h"
 
 namespace cb {
 namespace {
+using namespace text;
 
 // Formatting tags nested deeper than this are ignored, which keeps closing
 // a tag (a search down the stack) cheap on hostile input.
@@ -16,32 +18,11 @@ constexpr size_t kMaxOpenTags = 256;
 // A '<' whose tag does not end within this many bytes is text.
 constexpr size_t kMaxTagLength = 8192;
 
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-bool isAlpha(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 std::string lowered(std::string_view s) {
     std::string out(s);
     for (char& c : out)
         c = lower(c);
     return out;
-}
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && isSpace(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back()))
-        s.remove_suffix(1);
-    return s;
 }
 
 bool sameFormat(const TextFormat& a, const TextFormat& b) {

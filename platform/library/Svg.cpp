@@ -1,4 +1,5 @@
 #include "platform/library/Svg.h"
+#include "platform/core/Text.h"
 
 #include <algorithm>
 #include <array>
@@ -16,6 +17,7 @@
 
 namespace cb::svg {
 namespace {
+using namespace text;
 
 constexpr int kMaxDepth = 64;
 constexpr size_t kMaxElements = 200000;
@@ -36,27 +38,6 @@ struct LocatedError {
 }
 [[noreturn]] void failAt(std::string message) {
     throw LocatedError{std::move(message)};
-}
-
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool isAlpha(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && isSpace(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back()))
-        s.remove_suffix(1);
-    return s;
 }
 
 bool equalsNoCase(std::string_view a, std::string_view b) {
