@@ -8,7 +8,7 @@ cmake --preset fuzz > /dev/null
 cmake --build --preset fuzz -j "$(nproc)" --target fuzz_svg fuzz_path fuzz_html fuzz_record fuzz_jpeg fuzz_library
 for target in svg path html record jpeg library; do
     work=$(mktemp -d)
-    build/fuzz/bin/fuzz_$target -max_total_time="$seconds" -print_final_stats=0 "$work" "tests/fuzz/corpus/$target" 2>&1 | tail -n 1
+    build/fuzz/bin/fuzz_$target -max_total_time="$seconds" -artifact_prefix="$work/" "$work" "tests/fuzz/corpus/$target" 2>&1 | tail -n 1
     rm -rf "$work"
 done
 echo "fuzz targets ran ${seconds}s each without a crash"

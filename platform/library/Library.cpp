@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -336,6 +337,16 @@ void ClassRegistry::clear() {
 }
 
 Ref<DisplayObject> ClassRegistry::make(const std::string& className) {
+    // A symbol that holds itself, directly or through others, would be made
+    // without end: refuse it as a broken library.
+    static std::vector<std::string> making;
+    if (std::find(making.begin(), making.end(), className) != making.end()) {
+        throw std::runtime_error("the symbol " + className + " contains itself");
+    }
+    making.push_back(className);
+    struct Pop {
+        ~Pop() { making.pop_back(); }
+    } pop;
     auto& r = reg();
     const SymbolDef* def = symbol(className);
     auto cls = r.classes.find(className);

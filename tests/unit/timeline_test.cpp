@@ -329,3 +329,16 @@ TEST_F(Timeline, BrokenLibraryFilesAreErrorsNamingThePlace) {
     }
     EXPECT_FALSE(ClassRegistry::hasSymbol("A"));
 }
+
+TEST_F(Timeline, SymbolsThatHoldThemselvesAreRefused) {
+    load(R"({"symbols": [
+      {"class": "Loop", "kind": "clip", "frames": 1, "layers": [{"instances": [{"symbol": "Outer"}]}]},
+      {"class": "Outer", "kind": "clip", "frames": 1, "layers": [{"instances": [{"symbol": "Loop"}]}]},
+      {"class": "Self", "kind": "button", "up": "Self"}]})");
+    EXPECT_THROW(ClassRegistry::make("Self"), std::runtime_error);
+    // The placement that closes the cycle is left out and traced.
+    auto outer = ClassRegistry::makeAs<Clip>("Outer");
+    auto* loop = outer->child<Clip>("");
+    ASSERT_NE(loop, nullptr);
+    EXPECT_EQ(loop->numChildren(), 0);
+}
