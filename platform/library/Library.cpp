@@ -420,6 +420,8 @@ bool Library::loadText(const std::string& src, const std::string& baseDir,
             doc = json::parse(src);
         } catch (const json::parse_error& e) {
             throw LoadError(sourceName + ": not valid JSON at byte " + std::to_string(e.byte));
+        } catch (const json::exception& e) {
+            throw LoadError(sourceName + ": not valid JSON: " + e.what());
         }
         if (!doc.is_object()) throw LoadError(sourceName + ": the file must hold an object");
         std::vector<SymbolDef> defs;
@@ -437,8 +439,11 @@ bool Library::loadText(const std::string& src, const std::string& baseDir,
         for (auto& d : defs)
             ClassRegistry::addSymbol(std::move(d));
         return true;
-    } catch (const std::exception& e) {
+    } catch (const LoadError& e) {
         error = e.what();
+        return false;
+    } catch (const std::exception& e) {
+        error = sourceName + ": " + e.what();
         return false;
     }
 }
