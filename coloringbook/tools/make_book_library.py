@@ -116,7 +116,9 @@ def thumbnail(p):
     svg = "pages/set%d/page%02d.svg" % (p["set"], p["page"])
     cls = "BookThumb%d_%d" % (p["set"], p["page"])
     if os.path.exists(os.path.join(ASSETS, svg)):
-        look = shape(cls + "_art", svg)
+        # The drawing kept to its page, as the page screen shows it.
+        look = clip(cls + "_page", [[inst(shape(cls + "_art", svg))]])
+        symbols[-1]["clip"] = [0, 0, 600, 400]
         # A shadow in the set's colour frames the line drawing.
         layers = [[inst(look, 3, 3, scale=THUMB_SCALE, tint=SET_COLOURS[p["set"]])],
                   [inst(look, 0, 0, scale=THUMB_SCALE)]]

@@ -112,10 +112,11 @@ Rect DisplayContainer::localBounds() const {
     for (auto& c : children_) {
         if (c->visible()) r = r.united(c->boundsInParent());
     }
-    return r;
+    return clip_ ? r.intersected(*clip_) : r;
 }
 
 bool DisplayContainer::hitLocal(double x, double y) const {
+    if (clip_ && !clip_->contains(x, y)) return false;
     if (graphics_.data().contains(x, y)) return true;
     for (auto& c : children_) {
         if (!c->visible()) continue;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
@@ -50,6 +51,13 @@ class DisplayContainer : public DisplayObject {
     }
     const std::optional<PerspectiveProjection>& perspective() const { return perspective_; }
 
+    // Content outside this rectangle (own coordinates) is neither drawn nor hit.
+    void setClipRect(std::optional<Rect> r) {
+        clip_ = r;
+        markDirty();
+    }
+    const std::optional<Rect>& clipRect() const { return clip_; }
+
     Rect localBounds() const override;
     bool hitLocal(double x, double y) const override;
     bool isInteractive() const override { return true; }
@@ -61,6 +69,7 @@ class DisplayContainer : public DisplayObject {
     bool mouseChildren_ = true;
     Graphics graphics_;
     std::optional<PerspectiveProjection> perspective_;
+    std::optional<Rect> clip_;
 };
 
 // A leaf of vector artwork: shared artwork from the library and/or drawing calls.

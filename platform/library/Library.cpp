@@ -253,6 +253,14 @@ SymbolDef readSymbol(const json& s, const std::string& baseDir, const std::strin
     if (kind.empty() || kind == "clip") {
         d.kind = SymbolDef::Kind::Clip;
         d.timeline = readTimeline(s, where);
+        if (s.contains("clip")) {
+            const auto& c = s["clip"];
+            if (!c.is_array() || c.size() != 4 ||
+                !std::all_of(c.begin(), c.end(), [](auto& v) { return v.is_number(); })) {
+                throw LoadError(where + ": \"clip\" needs 4 numbers: x, y, width, height");
+            }
+            d.clip = Rect{c[0], c[1], c[2], c[3]};
+        }
     } else if (kind == "button") {
         d.kind = SymbolDef::Kind::Button;
         d.states = {text(s, "up", where, true), text(s, "over", where), text(s, "down", where),
@@ -275,6 +283,8 @@ SymbolDef readSymbol(const json& s, const std::string& baseDir, const std::strin
         std::string file = text(s, "svg", where, true);
         auto doc = readSvg((fs::path(baseDir) / file).string(), where);
         d.timeline = registerPicture(d.className, *doc, where);
+        // Regions may reach past the picture's edge; the picture shows its page only.
+        if (doc->width > 0 && doc->height > 0) d.clip = Rect{0, 0, doc->width, doc->height};
     } else if (kind == "text") {
         d.kind = SymbolDef::Kind::Text;
         d.textWidth = num(s, "width", 100, where);
@@ -379,7 +389,10 @@ Ref<DisplayObject> ClassRegistry::make(const std::string& className) {
     if (!def) return obj;
     switch (def->kind) {
     case SymbolDef::Kind::Clip:
-        if (auto* clip = dynamic_cast<Clip*>(obj.get())) clip->setTimeline(def->timeline);
+        if (auto* clip = dynamic_cast<Clip*>(obj.get())) {
+            clip->setTimeline(def->timeline);
+            if (def->clip) clip->setClipRect(def->clip);
+        }
         break;
     case SymbolDef::Kind::Button:
         if (auto* b = dynamic_cast<Button*>(obj.get())) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/display/Button.h"
@@ -23,6 +24,7 @@ struct SymbolDef {
     std::array<std::string, 4> states;            // Button: up, over, down, hit
     std::shared_ptr<const VectorGraphic> art;     // Shape
     std::shared_ptr<const BitmapData> bitmap;     // Bitmap
+    std::optional<Rect> clip;                     // Clip: drawn and hit only inside
     TextFormat textFormat;                        // Text
     double textWidth = 100, textHeight = 20;
     std::string text;

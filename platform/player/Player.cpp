@@ -32,6 +32,10 @@ DisplayObject* hitFind(DisplayObject& o, double sx, double sy) {
         if (o.isInteractive() && o.mouseEnabled() && o.hitTestPoint(sx, sy)) return &o;
         return nullptr;
     }
+    if (const auto& clip = c->clipRect()) {
+        Point p = c->globalToLocal({sx, sy});
+        if (!clip->contains(p.x, p.y)) return nullptr;
+    }
     if (!c->mouseChildren()) {
         return c->mouseEnabled() && c->hitTestPoint(sx, sy) ? c : nullptr;
     }

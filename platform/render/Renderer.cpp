@@ -409,6 +409,11 @@ struct Renderer::Impl {
                 b = b.united(layout(out, *child, cg, ct * ownColour(*child), caches));
             }
         }
+        if (kind == Kind::Container) {
+            if (const auto& clip = static_cast<const DisplayContainer&>(o).clipRect()) {
+                b = b.intersected(pixelsAround(g.applyBounds(*clip)));
+            }
+        }
         out[at].bounds = b;
         out[at].end = out.size();
         return b;
@@ -541,12 +546,26 @@ struct Renderer::Impl {
     // Draws nodes [begin, end) that touch `rects`; `origin` is the surface
     // position of the target's top-left pixel.
     void drawRange(cairo_t* c, const std::vector<Node>& list, size_t begin, size_t end,
-                   const std::vector<Rect>& rects, bool useCaches, Point origin) {
+                   const std::vector<Rect>& rects, bool useCaches, Point origin,
+                   size_t clipped = SIZE_MAX) {
         for (size_t i = begin; i < end;) {
             const Node& n = list[i];
             if (!touches(n.bounds, rects)) {
                 i = n.end;
                 continue;
+            }
+            if (i != clipped && n.kind == Kind::Container) {
+                if (const auto& clip = static_cast<const DisplayContainer&>(*n.obj).clipRect()) {
+                    cairo_save(c);
+                    cairo_matrix_t m = toCairo(n.g, origin);
+                    cairo_set_matrix(c, &m);
+                    cairo_rectangle(c, clip->x, clip->y, clip->w, clip->h);
+                    cairo_clip(c);
+                    drawRange(c, list, i, n.end, rects, useCaches, origin, i);
+                    cairo_restore(c);
+                    i = n.end;
+                    continue;
+                }
             }
             if (useCaches && n.cached) {
                 paintCached(c, list, i);

@@ -242,6 +242,30 @@ TEST_F(Render, NestedTransformsPlaceChildren) {
     EXPECT_EQ(r.pixel(90, 140), 0xFF0000u);
 }
 
+TEST_F(Render, ClipRectangleLimitsDrawingBoundsAndSnapshots) {
+    // A picture whose content reaches past its page keeps to the page.
+    auto pic = std::make_shared<DisplayContainer>();
+    pic->setX(100);
+    pic->setY(50);
+    pic->addChild(box(-40, -40, 200, 200, 0x00AA00));
+    pic->setClipRect(Rect{0, 0, 100, 80});
+    stage->addChild(pic);
+    Renderer r;
+    r.renderFull(*stage);
+    Ink ink = inkOf(r);
+    EXPECT_EQ(ink.left, 100);
+    EXPECT_EQ(ink.top, 50);
+    EXPECT_EQ(ink.right, 199);
+    EXPECT_EQ(ink.bottom, 129);
+    EXPECT_EQ(pic->width(), 100);
+    EXPECT_EQ(pic->height(), 80);
+    EXPECT_FALSE(pic->hitTestPoint(90, 60));
+    EXPECT_TRUE(pic->hitTestPoint(110, 60));
+    auto shot = r.snapshot(*pic, 120, 100);
+    EXPECT_EQ(shot->rgbAt(99, 79), 0x00AA00u);
+    EXPECT_EQ(shot->rgbAt(105, 50), 0xFFFFFFu);
+}
+
 TEST_F(Render, PerspectiveShrinksObjectsFurtherAway) {
     auto root = std::make_shared<DisplayContainer>();
     root->setPerspective({55, 400, 240});
