@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes assets/coloringbook/pages.json: the coloring pages of set 1 and the reward clips.
+"""Writes assets/coloringbook/pages.json: the coloring pages whose drawings exist and the reward clips.
 
 Each page class is a ColoringPage (base) with a two-frame timeline: frame 1
 the Coloring frame, frame 2 the Score frame. Instance names are the contract
@@ -12,15 +12,15 @@ Run after changing the layout: python3 coloringbook/tools/make_page_library.py
 import json
 import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 OUT = os.path.join(ROOT, "assets", "coloringbook", "pages.json")
 
-# Page classes of set 1 in page order (the page catalogue's rows).
-SET1 = ["shapeM_1_95", "shapeS1_2_245", "shapeS1_2copy_254", "shapeS1_2copy2_263",
-        "shapeS1_2copy3_272", "shapeS1_2copy4_289", "shapeS1_2copy5_302", "shapeS1_2copy6_321",
-        "shapeS1_2copy7_330", "shapeS1_2copy8_345", "shapeS1_2copy9_361", "shapeS1_2copy10_374"]
+# The page classes come from the page catalogue, read as the book's generator reads it.
+sys.path.insert(0, HERE)
+from make_book_library import read_catalogue  # noqa: E402
 # The reward clip of each set, 1 to 6.
 REWARD_CLIPS = ["Symbol243_242", "Symbol243copy_408", "Symbol243copy2_561", "Symbol24_3_730",
                 "Symbol24_3copy_974", "Symbol243copy3_1358"]
@@ -171,7 +171,7 @@ for cls in REWARD_CLIPS:
 BOTH, COLORING, SCORE = (1, 2), (1, 1), (2, 2)
 
 
-def page(cls, picture):
+def page(cls, picture, set_no):
     clip(cls, [
         [inst(picture, PICTURE[0], PICTURE[1], "color_mc", BOTH)],
         [inst(art("hint_frame"), 86, ROW_Y - 6, None, BOTH),
@@ -180,7 +180,7 @@ def page(cls, picture):
          inst(zoom_in_button, 262, ROW_Y, "BBBB", COLORING),
          inst(zoom_out_button, 262, ROW_Y, "BBmm", COLORING, visible=False),
          inst(done_clip, 536, ROW_Y - 4, "Sale_B", COLORING)],
-        [inst(REWARD_CLIPS[0], CENTRE[0], CENTRE[1], "Sale", SCORE)],
+        [inst(REWARD_CLIPS[set_no - 1], CENTRE[0], CENTRE[1], "Sale", SCORE)],
         # The heart rises from behind the like control, which stays on top to take the touch.
         [inst(like_anim, 478, ROW_Y + 32, "Like", SCORE)],
         [inst(replay_clip, 262, ROW_Y - 4, "C_A", SCORE),
@@ -191,11 +191,15 @@ def page(cls, picture):
     ], frames=2, base="ColoringPage")
 
 
-for n, cls in enumerate(SET1, start=1):
+for row in read_catalogue():
+    svg = "pages/set%d/page%02d.svg" % (row["set"], row["page"])
+    if not os.path.exists(os.path.join(ROOT, "assets", "coloringbook", svg)):
+        continue
     # Page 1's picture is the artwork's ClipToDraw; the others are plain pictures.
-    picture = "ClipToDraw" if n == 1 else "PagePicture1_%d" % n
-    add({"class": picture, "kind": "picture", "svg": "pages/set1/page%02d.svg" % n})
-    page(cls, picture)
+    first = row["set"] == 1 and row["page"] == 1
+    picture = "ClipToDraw" if first else "PagePicture%d_%d" % (row["set"], row["page"])
+    add({"class": picture, "kind": "picture", "svg": svg})
+    page(row["cls"], picture, row["set"])
 
 with open(OUT, "w") as f:
     # One symbol a line: small, and a change shows as the lines of its symbols.
