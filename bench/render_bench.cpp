@@ -141,13 +141,4 @@ void BM_SnapshotAndColourCount(benchmark::State& state) {
 }
 BENCHMARK(BM_SnapshotAndColourCount)->Unit(benchmark::kMillisecond);
 
-// The same count with the snapshot drawn only at the grid's samples.
-void BM_ColourCountOnTheGrid(benchmark::State& state) {
-    BusyScene scene;
-    Renderer r;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(countColours(r, *scene.picture, 600, 400));
-}
-BENCHMARK(BM_ColourCountOnTheGrid)->Unit(benchmark::kMillisecond);
-
 } // namespace

@@ -25,11 +25,17 @@ HostMain::HostMain()
     addFrameScript(1, this, &HostMain::frame1);
     addFrameScript(kMainFrame, this, &HostMain::frameMain);
     addFrameScript(kMenuFrame, this, &HostMain::frameMenu);
+    // --- Drawing board ---
+    addFrameScript(kBoardFrame, this, &HostMain::frameBoard);
     addFrameScript(kAboutFrame, this, &HostMain::frameAbout);
     addFrameScript(kSlotFrames[0], this, &HostMain::framePakA1);
     addFrameScript(kSlotFrames[1], this, &HostMain::framePakA2);
     addFrameScript(kSlotFrames[2], this, &HostMain::framePakA3);
     addFrameScript(kSlotFrames[3], this, &HostMain::framePakA4);
+    // --- Matching game ---
+    addFrameScript(kMatchingGameFrame, this, &HostMain::frameMatchingGame);
+    attachLessonScripts(); // --- Lessons and song
+    attachGamesScripts();  // --- Games menu and colour quiz
     on(ev::AddedToStage, this, &HostMain::__setPerspectiveProjection_);
 }
 
@@ -39,10 +45,21 @@ void HostMain::__setPerspectiveProjection_(Event&) {
 
 // --- Frame scripts -------------------------------------------------------
 
+// The drawing tools start afresh on every pass through "Main". The width
+// starts at 13 while the second size control (14) is lit; only a click on a
+// size control gives its own width.
 void HostMain::frameMain() {
-    // The drawing tools start afresh on every pass through "Main".
+    resetSizeControls();
+    blueTintE1 = blueTintE2 = blueTintE3 = blueTintE4 = ColorTransform{};
+    AlphColor1 = 0.8;
+    alpha1 = alpha2 = 0.001;
     lineSize = 13;
+    doDraw = false;
     currentColor1 = 0x1E62FF;
+    currentColor2 = 0x588CFF;
+    currentColor3 = 0x3B76FE;
+    currentColor4 = 0x003D5A;
+    makePen();
 }
 
 void HostMain::frameMenu() {
@@ -219,9 +236,11 @@ void HostMain::homeNavigation() {
     gotoAndPlay(2, "Scene 1");
 }
 
-// The drawing board comes with its own screen; until it is up there is
-// nothing to remove but the pointer to show again.
+// Every way off the drawing board passes here; on other screens it finds
+// nothing to remove.
 void HostMain::boardCleanUp() {
+    removeChild_w();
+    removePen();
     player().setSystemPointerShown(true);
 }
 

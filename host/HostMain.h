@@ -38,9 +38,20 @@ class HostMain : public cb::Clip {
     cb::Ref<cb::DisplayObject> _pakContent1, _pakContent2, _pakContent3, _pakContent4;
     cb::DisplayObject* slotRoot(int slot) const;
 
-    // --- Drawing tools (reset by "Main") ----------------------------------
+    // --- Drawing board: tool state (reset by "Main") ----------------------
     double lineSize = 13;
     uint32_t currentColor1 = 0x1E62FF;
+    uint32_t currentColor2 = 0x588CFF, currentColor3 = 0x3B76FE, currentColor4 = 0x003D5A;
+    cb::ColorTransform blueTintE1, blueTintE2, blueTintE3, blueTintE4;
+    double AlphColor1 = 0.8;
+    double alpha1 = 0.001, alpha2 = 0.001;
+    bool doDraw = false;
+    cb::Ref<cb::Clip> mcPEN;
+    // Board objects, made on each entry to the board screen.
+    static constexpr double spBoardX = 75, spBoardY = 0, W1 = 650, H1 = 405;
+    static constexpr double shDrawingX = 0, shDrawingY = 75;
+    cb::Ref<cb::DisplayContainer> spBoard, shDrawing;
+    void removeChild_w();
 
   private:
     // Frame scripts.
@@ -84,6 +95,21 @@ class HostMain : public cb::Clip {
     void fl_ClickToGoToScene_18(cb::PointerEvent&);
     void enterLesson(const char* scene);
 
+    // --- Lessons and song (host/Lessons.cpp) ------------------------------
+    void attachLessonScripts();
+    void fl_Story_Button1(cb::PointerEvent&);
+    void fl_Story_Button13(cb::PointerEvent&);
+    void fl_Story_Button14(cb::PointerEvent&);
+    void fl_Story_Button15(cb::PointerEvent&);
+    void fl_Story_Button16(cb::PointerEvent&);
+    void fl_Story_Button17(cb::PointerEvent&);
+    void fl_Story_Button18(cb::PointerEvent&);
+    void fl_Story_Button19(cb::PointerEvent&);
+    void fl_Story_Button110(cb::PointerEvent&);
+    void fl_Story_Button111(cb::PointerEvent&);
+    void fl_Story_Button112(cb::PointerEvent&);
+    void fl_next_Button1(cb::PointerEvent&);
+
     // About screen.
     void fl_ClickToGoToWebPage(cb::PointerEvent&);
     void fl_ClickToGoToWebPage2(cb::PointerEvent&);
@@ -106,6 +132,64 @@ class HostMain : public cb::Clip {
     void openExitPanel();
     void boardCleanUp();
 
+    // --- Drawing board ---
+    static constexpr int kBoardFrame = 4; // "Scene 1" frame 3
+    void frameBoard();
+    void drawBoard();
+    void boardOver(cb::PointerEvent&);
+    void boardMove(cb::PointerEvent&);
+    void boardDown(cb::PointerEvent&);
+    void boardUp(cb::PointerEvent&);
+    void boardOut(cb::PointerEvent&);
+    void Size1Activate(cb::PointerEvent&);
+    void Size2Activate(cb::PointerEvent&);
+    void Size3Activate(cb::PointerEvent&);
+    void Size4Activate(cb::PointerEvent&);
+    void f0_MouseClickHandler(cb::PointerEvent&);
+    void fl_MouseClickHandler(cb::PointerEvent&);
+    void f2_MouseClickHandler(cb::PointerEvent&);
+    void f3_MouseClickHandler(cb::PointerEvent&);
+    void f4_MouseClickHandler(cb::PointerEvent&);
+    void f5_MouseClickHandler(cb::PointerEvent&);
+    void f6_MouseClickHandler(cb::PointerEvent&);
+    void f7_MouseClickHandler(cb::PointerEvent&);
+    void f8_MouseClickHandler(cb::PointerEvent&);
+    void f9_MouseClickHandler(cb::PointerEvent&);
+    void fl0_MouseClickHandler(cb::PointerEvent&);
+    void f11_MouseClickHandler(cb::PointerEvent&);
+    void fl2_MouseClickHandler(cb::PointerEvent&);
+    void eraseClicked(cb::PointerEvent&);
+    void fl_next_letter_Taa(cb::PointerEvent&);
+    void fl_Home_Button0(cb::PointerEvent&);
+    void makePen();
+    void setPenColours(uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4);
+    void chooseSize(int lit, double size);
+    void resetSizeControls();
+    void placePen(double stageX, double stageY);
+    void removePen();
+
+    // --- Games menu and colour quiz ---
+    // Global frames of "Scene games" that carry scripts: the games menu, quiz
+    // item 1 ("AColore"), item 5 and the closing stop.
+    static constexpr int kGamesMenuFrame = 10192, kQuizFirstItemFrame = 10193;
+    static constexpr int kQuizItem5Frame = 10197, kGamesEndFrame = 10204;
+    void attachGamesScripts();
+    void frameGamesMenu();
+    void frameQuizFirstItem();
+    void frameGamesStop();
+    void fl_CloseWindowx(cb::PointerEvent&);
+    void fl_ColButton(cb::PointerEvent&);
+    void button_button_16x(cb::PointerEvent&);
+    void fl_ButtonTrue(cb::PointerEvent&);
+    void fl_ButtonFalse1(cb::PointerEvent&);
+    void fl_ButtonFalse2(cb::PointerEvent&);
+    void fl_ButtonNext_letter(cb::PointerEvent&);
+    void fl_ButtonPrevious_letter(cb::PointerEvent&);
+    void fl_ButtonHomee(cb::PointerEvent&);
+    void hideQuizMarks();
+    void showQuizMark(const char* mark, const char* answer);
+    void resetQuizItem();
+
     // One slot: open, the module's arrival, "close", going home.
     struct Slot {
         int* loaded;
@@ -119,4 +203,9 @@ class HostMain : public cb::Clip {
     void placeModule(int index, cb::Event& e);
     void unloadModule(int index);
     void leaveSlot(int index);
+
+    // --- Matching game ---
+    static constexpr int kMatchingGameFrame = 10205; // "Scene 15" frame 1
+    void frameMatchingGame();
+    void F_ButtonHomeeA(cb::PointerEvent&);
 };

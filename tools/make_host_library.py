@@ -14,20 +14,25 @@ sys.path.insert(0, os.path.join(HERE, "host"))
 
 import hostlib  # noqa: E402
 import about  # noqa: E402
+import board  # noqa: E402
 import exit_panel  # noqa: E402
+import games  # noqa: E402
+import hints  # noqa: E402
+import lessons  # noqa: E402
+import matching  # noqa: E402
 import menu  # noqa: E402
-import scenes  # noqa: E402
 import slots  # noqa: E402
 
 OUT = os.path.join(HERE, "..", "assets", "host", "host.json")
 
-for part in (menu, exit_panel, about, slots, scenes):
+for part in (menu, exit_panel, about, hints, slots, lessons, games, matching, board):
     part.build()
 
 hostlib.symbols.append({
     "class": "HostMain", "kind": "clip",
     "scenes": [{"name": n, "frames": c, "labels": l} for n, c, l in hostlib.SCENES],
     "layers": [{"instances": l} for l in hostlib.layers],
+    "sounds": hostlib.sounds,
 })
 
 with open(OUT, "w") as f:

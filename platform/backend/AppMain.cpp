@@ -15,6 +15,7 @@
 #include "platform/services/App.h"
 #include "platform/services/Links.h"
 #include "platform/services/LocalRecord.h"
+#include "platform/services/PromoHost.h"
 #include "platform/services/Sound.h"
 #include "platform/services/WebLoader.h"
 
@@ -86,6 +87,7 @@ int runApp(const AppOptions& options, const AppParts& parts) {
     if (!options.dataDir.empty()) LocalRecord::setDataDir(options.dataDir);
     Sound::init(options.headless);
     Links::init(options.headless);
+    if (!options.promoBase.empty()) PromoHost::setBase(options.promoBase);
     Ads::select(options.ads);
     // The host's sounds; modules add their own when they load.
     auto hostSounds = std::filesystem::path(Library::assetRoot()) / "host" / "sounds";

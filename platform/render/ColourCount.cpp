@@ -29,7 +29,7 @@ int countColours(Renderer& renderer, const DisplayObject& picture, double width,
                  int step) {
     if (step <= 0 || !(width > 0) || !(height > 0)) return 0;
     auto side = [](double v) { return int(std::min(v, 1e9)); };
-    auto shot = renderer.snapshot(picture, side(width), side(height), step);
+    auto shot = renderer.snapshot(picture, side(width), side(height));
     return countColours(*shot, width, height, step);
 }
 

@@ -12,7 +12,9 @@ class Renderer;
 int countColours(const BitmapData& bitmap, double width, double height, int step = 25);
 
 // The count of a picture shown `width` x `height`: a snapshot of W x H pixels
-// (the size truncated toward zero) drawn only where the grid samples it.
+// (the size truncated toward zero), sampled on the grid. The whole picture
+// is drawn: cairo strokes a path clipped to the grid's rows a little
+// differently, which can change a count.
 int countColours(Renderer& renderer, const DisplayObject& picture, double width, double height,
                  int step = 25);
 

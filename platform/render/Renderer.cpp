@@ -767,7 +767,7 @@ Rect Renderer::lastChanged() const {
     return impl_->changed;
 }
 
-std::shared_ptr<BitmapData> Renderer::snapshot(const DisplayObject& o, int w, int h, int gridStep) {
+std::shared_ptr<BitmapData> Renderer::snapshot(const DisplayObject& o, int w, int h) {
     if (w > MaxSnapshotSide || h > MaxSnapshotSide) {
         trace("Snapshot of " + std::to_string(w) + " x " + std::to_string(h) +
               " is too large; it is cut to " + std::to_string(MaxSnapshotSide) + " pixels a side");
@@ -782,19 +782,7 @@ std::shared_ptr<BitmapData> Renderer::snapshot(const DisplayObject& o, int w, in
     cairo_surface_t* s = cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(bmp->pixels.data()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
     cairo_t* c = cairo_create(s);
-    // Whole rows, not single points: cairo composites pixel rows under a
-    // clip of full-width boxes exactly as without one.
-    std::vector<Rect> cull;
-    if (gridStep > 0) {
-        for (int y = 0; y < h; y += gridStep) {
-            cull.push_back({0, double(y), double(w), 1});
-            cairo_rectangle(c, 0, y, w, 1);
-        }
-        cairo_clip(c);
-    } else {
-        cull.push_back({0, 0, double(w), double(h)});
-    }
-    I.drawRange(c, list, 0, list.size(), cull, false, {0, 0});
+    I.drawRange(c, list, 0, list.size(), {{0, 0, double(w), double(h)}}, false, {0, 0});
     if (cairo_status(c) != CAIRO_STATUS_SUCCESS) {
         trace(std::string("Snapshot failed: ") + cairo_status_to_string(cairo_status(c)));
     }

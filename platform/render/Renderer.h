@@ -46,10 +46,8 @@ class Renderer {
     // Renders `o` with its children into a new w x h bitmap that starts white
     // and opaque. The bitmap holds o's own coordinates: o's position, scale,
     // rotation, colour transform, alpha and visibility are left out, its
-    // children's are applied. With a `gridStep`, only the rows at multiples
-    // of it are drawn (the rest stay white): what a colour count reads, at a
-    // fraction of the cost and with the same pixels there.
-    std::shared_ptr<BitmapData> snapshot(const DisplayObject& o, int w, int h, int gridStep = 0);
+    // children's are applied.
+    std::shared_ptr<BitmapData> snapshot(const DisplayObject& o, int w, int h);
 
   private:
     struct Impl;

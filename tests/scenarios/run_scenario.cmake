@@ -5,7 +5,17 @@ set(args --headless --scenario ${SCENARIO} --data-dir ${DATA_DIR} --ads ${ADS})
 if(LIBRARY)
     list(APPEND args --library ${LIBRARY} --root ${ROOT})
 endif()
-execute_process(COMMAND ${APP} ${args} RESULT_VARIABLE status)
+if(PROMO_SITE)
+    # The app runs beside a local web server that the wrapper starts and stops.
+    execute_process(COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/run_with_promo_server.sh
+                            ${PROMO_ROOT} ${PROMO_SITE} ${APP} ${args}
+                    RESULT_VARIABLE status)
+else()
+    if(PROMO_BASE)
+        list(APPEND args --promo-base ${PROMO_BASE})
+    endif()
+    execute_process(COMMAND ${APP} ${args} RESULT_VARIABLE status)
+endif()
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "${SCENARIO}: exit status ${status}")
 endif()

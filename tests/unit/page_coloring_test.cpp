@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "coloringbook/PageCatalogue.h"
 #include "coloringbook/ShadeTable.h"
 #include "platform/render/ColourCount.h"
 #include "platform/render/Renderer.h"
@@ -288,12 +289,9 @@ TEST_F(ColoringFrame, DoneWhileZoomedUnzoomsThenShowsTheScoreFrame) {
     EXPECT_EQ(&picture(), &pic); // the one picture of both frames
 }
 
-TEST_F(ColoringFrame, EveryPageOfSetOneCountsAndFills) {
-    const char* classes[] = {"shapeM_1_95",        "shapeS1_2_245",      "shapeS1_2copy_254",
-                             "shapeS1_2copy2_263", "shapeS1_2copy3_272", "shapeS1_2copy4_289",
-                             "shapeS1_2copy5_302", "shapeS1_2copy6_321", "shapeS1_2copy7_330",
-                             "shapeS1_2copy8_345", "shapeS1_2copy9_361", "shapeS1_2copy10_374"};
-    for (const char* cls : classes) {
+TEST_F(ColoringFrame, EveryPageOfEverySetCountsAndFills) {
+    for (const auto& row : cb::book::pageCatalogue()) {
+        const char* cls = row.pageClass;
         open(cls);
         EXPECT_EQ(*page->N_C_Z, colourCount(picture())) << cls;
         // The count reads the same pixels as a whole snapshot of the picture.

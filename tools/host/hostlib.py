@@ -18,7 +18,7 @@ SCENES = [
     ("Scene 11", 507, {"ende11": 493}),
     ("Scene 12", 835, {"ende12": 827}),
     ("Scene 19", 2347, {}),
-    ("Scene games", 13, {}),
+    ("Scene games", 13, {"AColore": 2}),
     ("Scene 15", 1, {}),
 ]
 
@@ -63,6 +63,9 @@ def text(cls, w, h, txt, size, color="#ffffff", bold=True, align="center"):
 
 
 layers = []
+
+# Sounds that frames of the host timeline start: global frame (as text) -> names.
+sounds = {}
 
 
 def place(symbol, name, frm, to, x, y, scale=None, visible=True):

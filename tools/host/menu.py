@@ -48,11 +48,13 @@ def build():
 
 
     # The wait panel: no script on frame 1; frames 2, 18 and 48 carry scripts; it
-    # rests on "EXitPanelWait" when no interstitial is ready.
+    # rests on "EXitPanelWait" when no interstitial is ready. Its cover holds
+    # touches off the menu while an advert is on its way, and is gone by the
+    # frame where the panel stops.
     shape("WaitCover", "wait_cover.svg")
     symbols.append({"class": "WaitPanelButton", "kind": "button", "up": "WaitCover"})
     symbols.append({"class": "SymbolWitePcopy2_121", "kind": "clip", "frames": 50,
                     "labels": {"EXitPanelWait": 50},
                     "layers": [{"instances": [{"symbol": "WaitPanelButton", "name": "a",
-                                               "from": 3, "to": 48, "x": 0, "y": 0}]}]})
+                                               "from": 3, "to": 47, "x": 0, "y": 0}]}]})
     place("SymbolWitePcopy2_121", "waitPanelS", MENU, MENU, 0, 0)
