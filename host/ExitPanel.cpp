@@ -106,8 +106,9 @@ Symbol3copy29_123::Symbol3copy29_123() {
 void Symbol3copy29_123::frame2() {
     get("ourApps1m1").on(ev::MouseUp, this, &Panel::fl_GoogolePlayButtonm2);
     stop();
-    setVisible(false);
-    get<Clip>("playHand").stop();
+    // A panel opened in the frame before this set-up (a very quick touch on
+    // the menu's close control) stays open with its hand moving.
+    if (!visible()) get<Clip>("playHand").stop();
     get("button_yes").on(ev::MouseDown, this, &Panel::fl_CloseWindoww1);
     get("button_No").on(ev::MouseDown, this, &Panel::fl_CloseWindowwn1);
     for (int i = 0; i < 3; ++i)
