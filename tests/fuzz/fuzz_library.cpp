@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 try {
                     auto o = cb::ClassRegistry::make(name);
                     if (auto* clip = dynamic_cast<cb::Clip*>(o.get())) {
-                        for (int f = 1; f <= std::min(clip->totalFrames(), 50); ++f) clip->gotoAndStop(f);
+                        for (int f = 1; f <= std::min(clip->totalFrames(), 50); ++f)
+                            clip->gotoAndStop(f);
                     }
                 } catch (const std::exception&) {
                 }
