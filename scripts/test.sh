@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds Crayon Box and runs
-# every test: once in a
-# plain build, once under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then each fuzz target briefly.
+# every test: once in a plain build, once under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then each fuzz target briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
