@@ -25,17 +25,15 @@ HostMain::HostMain()
     addFrameScript(1, this, &HostMain::frame1);
     addFrameScript(kMainFrame, this, &HostMain::frameMain);
     addFrameScript(kMenuFrame, this, &HostMain::frameMenu);
-    // --- Drawing board ---
     addFrameScript(kBoardFrame, this, &HostMain::frameBoard);
     addFrameScript(kAboutFrame, this, &HostMain::frameAbout);
     addFrameScript(kSlotFrames[0], this, &HostMain::framePakA1);
     addFrameScript(kSlotFrames[1], this, &HostMain::framePakA2);
     addFrameScript(kSlotFrames[2], this, &HostMain::framePakA3);
     addFrameScript(kSlotFrames[3], this, &HostMain::framePakA4);
-    // --- Matching game ---
     addFrameScript(kMatchingGameFrame, this, &HostMain::frameMatchingGame);
-    attachLessonScripts(); // --- Lessons and song
-    attachGamesScripts();  // --- Games menu and colour quiz
+    attachLessonScripts();
+    attachGamesScripts();
     on(ev::AddedToStage, this, &HostMain::__setPerspectiveProjection_);
 }
 
