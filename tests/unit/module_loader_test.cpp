@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "test_wav.h"
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -17,34 +19,6 @@ using namespace cb;
 namespace fs = std::filesystem;
 
 namespace {
-
-void writeWav(const fs::path& path, double ms) {
-    const uint32_t rate = 8000;
-    const auto frames = uint32_t(rate * ms / 1000);
-    std::ofstream f(path, std::ios::binary);
-    auto u16 = [&](uint32_t v) {
-        f.put(char(v & 0xff));
-        f.put(char((v >> 8) & 0xff));
-    };
-    auto u32 = [&](uint32_t v) {
-        u16(v & 0xffff);
-        u16(v >> 16);
-    };
-    f << "RIFF";
-    u32(36 + frames * 2);
-    f << "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    f << "data";
-    u32(frames * 2);
-    for (uint32_t i = 0; i < frames; ++i)
-        u16(uint32_t(int16_t(8000 * std::sin(i * 0.3))) & 0xffff);
-}
 
 int countTrace(const std::string& line, size_t from = 0) {
     const auto& lines = Trace::lines();
