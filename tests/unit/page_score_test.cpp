@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "coloringbook/ShadeTable.h"
 #include "platform/display/TextField.h"
 
 using namespace cb;
@@ -142,6 +143,30 @@ TEST_F(ScoreFrame, AScoreAboveTwentyFiveLightsAllStars) {
     tickTexts();
     EXPECT_EQ(starsShown(), 25);
     EXPECT_TRUE(sale().isPlaying());
+}
+
+TEST_F(ScoreFrame, TwentySixNewShadesLightTwentyFiveStarsAndTheRewardStillReturns) {
+    open("shapeS4_8_921"); // page 8 of set 4: 26 of its regions show on the grid
+    Names shades;
+    for (size_t k = 0; k < 26; ++k)
+        shades.push_back(pageShades[k].button);
+    // Steps of 2 from a target of 260: the count-up ends on "260$".
+    std::vector<double> draws{0.0};
+    draws.insert(draws.end(), 200, 0.5);
+    colourNewShades(shades);
+    for (double r : draws)
+        Random::queue(r);
+    done();
+    EXPECT_EQ(page->SALE, 26);
+    tickTexts();
+    EXPECT_EQ(text(), "260$");
+    EXPECT_EQ(starsShown(), 25);
+    ASSERT_TRUE(sale().isPlaying());
+    EXPECT_EQ(sale().className(), "Symbol24_3_730");
+    for (int f = 0; f < SaleClip::ReturnFrame; ++f)
+        player().runFrame();
+    EXPECT_EQ(book->currentLabel(), "S4");
+    EXPECT_EQ(book->MyCOUNT.text("PS4_8"), "   ");
 }
 
 TEST_F(ScoreFrame, LikeStoresExactlyTheShownTextUnderThePagesOwnKeyOnDisk) {
