@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "Settings.h"
+#include "book_world.h"
 #include "coloringbook/BookClasses.h"
 #include "coloringbook/BookMain.h"
 #include "coloringbook/ColorPaint.h"
@@ -32,34 +33,15 @@ std::vector<std::string> started() {
 using Names = std::vector<std::string>;
 
 struct BookFixture : ::testing::Test {
-    fs::path dataDir;
+    cb::book::testing::BookWorld world;
 
     void SetUp() override {
-        Player::reset();
-        ClassRegistry::clear();
-        Sound::init(true);
+        ASSERT_NO_FATAL_FAILURE(world.setUp("cb_book_test"));
         Links::reset();
         Links::init(true);
-        static int run = 0;
-        dataDir = fs::temp_directory_path() /
-                  ("cb_book_test_" + std::to_string(getpid()) + "_" + std::to_string(++run));
-        fs::remove_all(dataDir);
-        fs::create_directories(dataDir);
-        LocalRecord::setDataDir(dataDir.string());
-        LocalRecord::forgetOpenRecords();
-        Library::setAssetRoot(CB_ASSETS_DIR);
-        ASSERT_TRUE(bindBookClasses(nullptr));
-        std::string err;
-        for (const char* file : {BookLibrary, PagesLibrary})
-            ASSERT_TRUE(Library::loadFile(Library::assetRoot() + "/" + file, err)) << err;
         started();
     }
-    void TearDown() override {
-        Sound::shutdown();
-        LocalRecord::forgetOpenRecords();
-        LocalRecord::setDataDir({});
-        fs::remove_all(dataDir);
-    }
+    void TearDown() override { world.tearDown(); }
 
     // What an earlier run left in storage.
     void store(const LocalRecord::Values& values) {

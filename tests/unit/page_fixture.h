@@ -5,9 +5,9 @@
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
+#include "book_world.h"
 #include "coloringbook/BookClasses.h"
 #include "coloringbook/BookMain.h"
 #include "coloringbook/ColorPaint.h"
@@ -24,35 +24,13 @@ namespace cb::book::testing {
 namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
 
-template <class T> Ref<DisplayObject> makeShared() {
-    return std::static_pointer_cast<DisplayObject>(std::make_shared<T>());
-}
-
 struct PageFixture : ::testing::Test {
-    fs::path dataDir;
+    BookWorld world;
     Ref<BookMain> book;
     Ref<ColoringPage> page;
 
     void SetUp() override {
-        Player::reset();
-        ClassRegistry::clear();
-        Random::clearQueue();
-        Sound::init(true);
-        static int run = 0;
-        dataDir = fs::temp_directory_path() /
-                  ("cb_page_test_" + std::to_string(getpid()) + "_" + std::to_string(++run));
-        fs::remove_all(dataDir);
-        fs::create_directories(dataDir);
-        LocalRecord::setDataDir(dataDir.string());
-        LocalRecord::forgetOpenRecords();
-        Library::setAssetRoot(CB_ASSETS_DIR);
-        ASSERT_TRUE(bindBookClasses(nullptr));
-        ClassRegistry::bindClass("ColoringPage", makeShared<ColoringPage>);
-        ClassRegistry::bindClass("SaleClip", makeShared<SaleClip>);
-        std::string err;
-        ASSERT_TRUE(Library::loadFile(Library::assetRoot() + "/" + BookLibrary, err)) << err;
-        ASSERT_TRUE(Library::loadFile(Library::assetRoot() + "/" + PagesLibrary, err)) << err;
-        ASSERT_GT(Sound::addFolder(Library::assetRoot() + "/coloringbook/sounds"), 0);
+        ASSERT_NO_FATAL_FAILURE(world.setUp("cb_page_test"));
         book = ClassRegistry::makeAs<BookMain>("BookMain");
         player().stage().addChild(book);
         player().runFrame(); // the book's frame 1 opens the record and gives defaults
@@ -61,12 +39,7 @@ struct PageFixture : ::testing::Test {
     void TearDown() override {
         page.reset();
         book.reset();
-        Player::reset();
-        Random::clearQueue();
-        Sound::shutdown();
-        LocalRecord::forgetOpenRecords();
-        LocalRecord::setDataDir({});
-        fs::remove_all(dataDir);
+        world.tearDown();
     }
 
     // Places a fresh page of `pageClass` on the book, as its page screen
