@@ -26,14 +26,6 @@ constexpr const char* kLoadStarts = "Loading starts...";
 // A link text is one line; anything longer is no link text.
 constexpr size_t kMaxLinkTextBytes = 64 * 1024;
 
-// A promotion picture lets the pointer through to the slot's frame beneath,
-// which opens the slot's link.
-class PromoPicture : public Bitmap {
-  public:
-    using Bitmap::Bitmap;
-    bool hitLocal(double, double) const override { return false; }
-};
-
 std::string trimmed(const std::string& s) {
     size_t a = 0, b = s.size();
     while (a < b && std::isspace(static_cast<unsigned char>(s[a])))
@@ -233,8 +225,10 @@ void Symbol3copy29_123::placePicture(int index) {
     const SlotParts& s = slot(index);
     auto& loader = this->*s.loader;
     auto& image = this->*s.image;
-    image = std::make_shared<PromoPicture>(loader->image());
+    image = std::make_shared<Bitmap>(loader->image());
     image->setName(s.imageName);
+    // The pointer goes through to the slot's frame beneath, which opens the link.
+    image->setMouseEnabled(false);
     addChild(image);
     const DisplayObject& frame = get(s.frame);
     image->setX(frame.x());

@@ -45,8 +45,9 @@ DisplayObject* hitFind(DisplayObject& o, double sx, double sy) {
         if (!ch.visible()) continue;
         if (ch.isInteractive()) {
             if (auto* t = hitFind(ch, sx, sy)) return t;
-        } else if (ch.hitTestPoint(sx, sy)) {
-            // Plain artwork belongs to its container.
+        } else if (ch.mouseEnabled() && ch.hitTestPoint(sx, sy)) {
+            // Plain artwork belongs to its container, unless it is set to let
+            // the pointer through to what lies beneath.
             if (c->mouseEnabled()) return c;
         }
     }

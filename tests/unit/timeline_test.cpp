@@ -208,6 +208,18 @@ TEST_F(Timeline, PointerEventsPressReleaseClick) {
     EXPECT_EQ(player().targetAt(50, 50), b.get());
     b->setMouseEnabled(false);
     EXPECT_EQ(player().targetAt(50, 50), a.get());
+
+    // Plain artwork set to take no pointer events lets it through as well.
+    b->setMouseEnabled(true);
+    auto cover = std::make_shared<Shape>();
+    cover->graphics().beginFill(0);
+    cover->graphics().drawRect(0, 0, 100, 100);
+    b->addChild(cover);
+    b->setX(300); // b's own rectangle moves away; its cover still lies over a
+    cover->setX(-300);
+    EXPECT_EQ(player().targetAt(50, 50), b.get());
+    cover->setMouseEnabled(false);
+    EXPECT_EQ(player().targetAt(50, 50), a.get());
 }
 
 TEST_F(Timeline, BubblingCaptureAndStopping) {
