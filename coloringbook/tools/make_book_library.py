@@ -203,15 +203,23 @@ SHADES = {1: ["#050505", "#404040", "#7f7f7f", "#bebebe", "#fcfcfc"],
           9: ["#005a6f", "#0097b9", "#03c4ea", "#6edbf3"]}
 
 
+# Row N's centre on the palette; the ninth row lies above the hint swatch's well, and the
+# page keeps its done control below the reach of every open row.
+ROW_Y0, ROW_STEP = 27, 44
+HINT_WELL = (53, 438)  # centre of the hint swatch at the palette's foot
+
+
 def palette():
-    shade_art = art("shade")
+    paint, rim = art("shade"), art("shade_ring")
     shades, rows = [], []
     for r in range(1, 10):
-        cy = 34 + 48 * (r - 1)
+        cy = ROW_Y0 + ROW_STEP * (r - 1)
         label, open_stop, closed_stop = ROWS[r - 1]
         for k, colour in enumerate(SHADES[r], 1):
             name = "btn%dsub%d" % (r, k)
-            look = clip("BookShade_" + name, [[inst(shade_art, -18, -18, tint=colour)]])
+            # The rim stays untinted, so a shade as pale as the paper still shows its edge.
+            look = clip("BookShade_" + name, [[inst(paint, -18, -18, tint=colour)],
+                                              [inst(rim, -18, -18)]])
             # Closed, a shade hides beneath its row button, where it takes no touch.
             closed = {"x": 53, "y": cy, "scale": 0.3, "alpha": 0}
             opened = {"x": 53 - 46 * k, "y": cy, "scale": 1, "alpha": 1}
@@ -222,14 +230,15 @@ def palette():
             keys.sort(key=lambda k: k["frame"])
             shades.append(inst(look, 53, cy, name, 1, ROW_FRAMES, scale=0.3, alpha=0, keys=keys))
         row = button("BookRowButton%d" % r, art("row%d" % r))
-        rows.append(inst(row, 31, cy - 23, "mainBtn%d" % r))
+        rows.append(inst(row, 31, cy - 22, "mainBtn%d" % r))
     clip("Symbol1A1_112", [shades, rows], frames=ROW_FRAMES,
          labels={"down%d" % r: ROWS[r - 1][0] for r in range(1, 10)})
-    clip("DOT", [[inst(art("dot"), -6, -6)]])
+    clip("DOT", [[inst(art("dot"), -20, -20)]])
+    hx, hy = HINT_WELL
     clip("ColorPaint", [
         [inst(art("palette_frame"))],
-        [inst(art("hint_swatch"), -78, 392, "trueColore1")],
-        [inst(art("hint_frame"), -86, 384)],
+        [inst(art("hint_swatch"), hx - 30, hy - 30, "trueColore1")],
+        [inst(art("hint_frame"), hx - 38, hy - 38)],
         [inst("Symbol1A1_112", 0, 0, "LINE_COLOR")],
     ])
 

@@ -29,7 +29,7 @@ REWARD_CLIPS = ["Symbol243_242", "Symbol243copy_408", "Symbol243copy2_561", "Sym
 # left and the back control at the bottom left above the page, so the page
 # keeps that column free.
 PICTURE = (78, 4)           # 600 x 400 at scale 1
-PALETTE = (692, 18)         # its frame art is 108 x 460; the hint swatch sits left of it
+PALETTE = (692, 0)          # its frame art is 108 x 480, the hint swatch at its foot
 CENTRE = (PICTURE[0] + 300, PICTURE[1] + 200)
 ROW_Y = 410                 # the control row under the picture
 REWARD_FRAMES = 147

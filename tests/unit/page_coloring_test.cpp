@@ -309,3 +309,41 @@ TEST_F(ColoringFrame, EveryPageOfEverySetCountsAndFills) {
     open("shapeM_1_95");
     EXPECT_EQ(picture().className(), "ClipToDraw");
 }
+
+TEST_F(ColoringFrame, OpenRowsLeaveTheControlsClearAndOutlineEveryShade) {
+    open();
+    Clip& rows = page->get<ColorPaint>("pallet_mc").LINE_COLOR();
+    // What the child must still see and reach while a row is open.
+    struct Control {
+        const char* name;
+        Rect bounds;
+    } controls[] = {{"Sale_B", page->get("Sale_B").globalBounds()},
+                    {"trueColore1", hint().globalBounds()},
+                    {"currentColor_mc", page->get("currentColor_mc").globalBounds()},
+                    {"eraseColore", page->get("eraseColore").globalBounds()},
+                    {"BBBB", page->get("BBBB").globalBounds()}};
+    Renderer renderer;
+    for (int row = 1; row <= 9; ++row) {
+        click(rows.get("mainBtn" + std::to_string(row)));
+        for (int n = 0; rows.isPlaying() && n < 30; ++n)
+            player().runFrame();
+        ASSERT_FALSE(rows.isPlaying()) << "row " << row;
+        renderer.renderFull(player().stage());
+        std::string prefix = "btn" + std::to_string(row) + "sub";
+        for (const auto& shade : pageShades) {
+            if (std::string(shade.button).rfind(prefix, 0) != 0) continue;
+            const DisplayObject& button = rows.get(shade.button);
+            Rect b = button.globalBounds();
+            for (const auto& c : controls)
+                EXPECT_TRUE(b.intersected(c.bounds).empty())
+                    << shade.button << " covers " << c.name;
+            // The paint shows the shade; its rim stands out from white paper, the palest grey's
+            // too.
+            Point centre = button.localToGlobal({0, 0});
+            EXPECT_EQ(renderer.pixel(int(centre.x), int(centre.y)), shade.color) << shade.button;
+            uint32_t rim = renderer.pixel(int(centre.x), int(centre.y) + 16);
+            int darkness = 765 - int((rim >> 16) & 0xFF) - int((rim >> 8) & 0xFF) - int(rim & 0xFF);
+            EXPECT_GE(darkness, 300) << shade.button << " rim #" << std::hex << rim;
+        }
+    }
+}

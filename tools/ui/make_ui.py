@@ -491,16 +491,20 @@ def book():
     w.put("back.svg", 64, 64, round_button(64, "#ff9f1c", I.arrow("#8a4b00", left=True)),
           "back button: arrow to the left")
 
-    # palette frame with nine slots for the row buttons (44 x 44, centres x 55, y 34 + 48 n)
-    body = [rect(4, 6, 102, 454, 24, fill="#6b3fa0"),
-            rect(2, 2, 102, 454, 24, fill="#9b6bd6", stroke="#5a2a9a", stroke_width=3.0),
-            rect(10, 10, 86, 438, 18, fill="#b892ea")]
+    # palette frame: nine sockets for the row buttons (44 x 46, centres x 53, y 27 + 44 n) and a well at
+    # its foot for the hint swatch, below the reach of every open row
+    body = [rect(4, 6, 102, 472, 24, fill="#6b3fa0"),
+            rect(2, 2, 102, 472, 24, fill="#9b6bd6", stroke="#5a2a9a", stroke_width=3.0),
+            rect(10, 8, 86, 390, 18, fill="#b892ea"),
+            rect(29, 3, 48, 396, 24, fill="#7d4fbf")]
     for n in range(9):
-        body.append(circle(53, 34 + 48 * n, 25, fill="#7d4fbf"))
-        body.append(circle(53, 34 + 48 * n, 22, fill="#efe4ff"))
-    body.append(rect(16, 12, 20, 120, 10, fill=W, opacity=0.2))
-    w.put("palette_frame.svg", 108, 460, body, "palette frame: purple tray with nine round slots for the row "
-          "buttons, slot centres at x 53, y 34 + 48 n (n = 0..8)")
+        body.append(circle(53, 27 + 44 * n, 22, fill="#efe4ff"))
+    body += [rect(12, 399, 82, 78, 20, fill="#7d4fbf"),
+             rect(15, 402, 76, 72, 18, fill="#efe4ff"),
+             rect(16, 12, 12, 120, 6, fill=W, opacity=0.2)]
+    w.put("palette_frame.svg", 108, 480, body, "palette frame: purple tray with nine round sockets for the row "
+          "buttons, socket centres at x 53, y 27 + 44 n (n = 0..8), and a well for the hint swatch at its foot "
+          "(x 15-91, y 402-474)")
     for n, cols in enumerate(SHADES, 1):
         o = "#5a5a5a" if n == 1 else dark(cols[1], 0.6)
         body = [circle(22, 24, 21, fill="#3a2a5a", opacity=0.35),
@@ -508,8 +512,15 @@ def book():
         body += pie(22, 22, 17, cols, o)
         body += [ellipse(16, 13, 6, 3.5, fill=W, opacity=0.5, transform="rotate(-30 16 13)")]
         w.put(f"row{n}.svg", 44, 46, body, f"palette row {n} button: pie of its {len(cols)} shades")
-    w.put("shade.svg", 36, 36, [circle(18, 18, 16.5, fill=W, stroke="#8a8a8a", stroke_width=1.5)],
-          "shade button: white circle with a thin outline, tinted by the app")
+    w.put("shade.svg", 36, 36, [circle(18, 18, 16.5, fill=W)],
+          "shade button paint: white disc, tinted by the app with the shade")
+    # Drawn over the tinted disc and never tinted, so that every shade, the palest grey too, stands out
+    # from the white picture.
+    w.put("shade_ring.svg", 36, 36,
+          [circle(18, 18, 16, fill="none", stroke=INK, stroke_width=2.5),
+           circle(18, 18, 13.6, fill="none", stroke=W, stroke_width=1.2, opacity=0.55),
+           ellipse(12.5, 11, 5, 3, fill=W, opacity=0.55, transform="rotate(-35 12.5 11)")],
+          "shade button rim: dark outline, a thin light inner ring and a gloss spot, drawn over the tinted paint")
     w.put("hint_frame.svg", 76, 76,
           [rect(4, 6, 68, 68, 18, fill="none", stroke="#6b3fa0", stroke_width=7.0),
            rect(4, 4, 68, 68, 18, fill="none", stroke="#9b6bd6", stroke_width=7.0),
@@ -539,8 +550,13 @@ def book():
                                path(rounded_star_path(10.5, 10.5, 3.2, 1.5), fill=W, opacity=0.7)],
           "reward star (one of 25)")
     w.put("coin.svg", 60, 60, [g(I.dollar_coin(), transform="scale(0.6)")], "reward ornament: gold '$' coin")
-    w.put("dot.svg", 12, 12, [circle(6, 6, 5.5, fill=W, opacity=0.45), circle(6, 6, 4, fill=W)],
-          "sparkle particle: small white dot with a soft rim, tinted by the app")
+    # The burst's sparkle: a solid four-pointed star in a soft glow, all white for the app's tint.
+    spark = star_pts(20, 20, 19, 5.5, n=4, rot=-90)
+    w.put("dot.svg", 40, 40,
+          [circle(20, 20, 15, fill=W, opacity=0.35), circle(20, 20, 9.5, fill=W, opacity=0.6),
+           poly(spark, fill=W, stroke=W, stroke_width=1.5, stroke_linejoin="round"),
+           circle(20, 20, 5.5, fill=W)],
+          "sparkle particle: white four-pointed star in a soft round glow, tinted by the app")
     w.put("note.svg", 40, 50, [g(I.notes("#5a2a9a", col="#ff6fb5"), transform="translate(-2,2) scale(0.46)")],
           "music-note decoration: two pink notes")
     return w
