@@ -431,6 +431,40 @@ def confetti(rnd, n, x0, y0, x1, y1, avoid=None, size=(4, 9)):
     return out
 
 
+# Sets 7 to 12 have no pages: their buttons show a closed card.
+OPEN_SETS = 6
+
+
+def padlock(cx, cy, s):
+    """A gold padlock centred at (cx, cy), about 28 s wide and 34 s high."""
+    o = "#7a5200"
+    bw, bh = 28 * s, 21 * s
+    top = cy - bh / 2 + 6 * s
+    arc = (f"M{f(cx - 8.5 * s)} {f(top)} L{f(cx - 8.5 * s)} {f(top - 6 * s)} "
+           f"C{f(cx - 8.5 * s)} {f(top - 18 * s)} {f(cx + 8.5 * s)} {f(top - 18 * s)} "
+           f"{f(cx + 8.5 * s)} {f(top - 6 * s)} L{f(cx + 8.5 * s)} {f(top)}")
+    return [path(arc, fill="none", stroke=o, stroke_width=float(7.5 * s), stroke_linecap="round"),
+            path(arc, fill="none", stroke="#d9dde6", stroke_width=float(4 * s), stroke_linecap="round"),
+            rect(cx - bw / 2, top + 2 * s, bw, bh, 6 * s, fill=o),
+            rect(cx - bw / 2, top, bw, bh, 6 * s, fill="#ffc43d", stroke=o, stroke_width=float(2.2 * s)),
+            rect(cx - bw / 2 + 3 * s, top + 2.5 * s, bw - 6 * s, 5 * s, 2.5 * s, fill=W, opacity=0.45),
+            circle(cx, top + bh * 0.45, 3.4 * s, fill=o),
+            poly([(cx - 2 * s, top + bh * 0.5), (cx + 2 * s, top + bh * 0.5), (cx + 1.2 * s, top + bh * 0.8),
+                  (cx - 1.2 * s, top + bh * 0.8)], fill=o)]
+
+
+def closed_set_card(i):
+    """A set button whose set has no pages: a plain grey card, its number faded, a padlock in front."""
+    col, o = "#c3c5cf", "#8c8f9c"
+    body = [rect(2, 6, 106, 82, 16, fill="#9a9daa"),
+            rect(2, 2, 106, 82, 16, fill=col, stroke=o, stroke_width=2.5),
+            rect(10, 8, 90, 22, 10, fill=W, opacity=0.25),
+            circle(47, 44, 28, fill="#e4e5ea", stroke=o, stroke_width=2.0)]
+    body += number(str(i), 47, 44, 30 if i < 10 else 26, "#a4a7b3", fill="#d2d4dc")
+    body += padlock(78, 54, 1.3)
+    return body
+
+
 def book():
     w = Writer(f"{ROOT}/coloringbook/art")
     rnd = random.Random(5)
@@ -471,6 +505,10 @@ def book():
               "white panel (x 94-706, y 96-396) for the six set buttons and a row of crayons")
 
     for i, col in enumerate(SET_COLS, 1):
+        if i > OPEN_SETS:
+            w.put(f"set{i:02d}.svg", 110, 90, closed_set_card(i), f"set {i} button, closed: grey card with a "
+                  f"faded number {i} and a gold padlock")
+            continue
         o = dark(col, 0.5)
         body = [rect(2, 6, 106, 82, 16, fill=dark(col, 0.45)),
                 rect(2, 2, 106, 82, 16, fill=col, stroke=o, stroke_width=2.5),
