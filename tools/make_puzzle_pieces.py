@@ -10,6 +10,7 @@ Writes into the output folder (default: assets/puzzle/art next to this tool):
   picture.svg        the whole 480 x 360 picture
   piece0..piece11.svg one piece each, 4 columns x 3 rows, index row * 4 + col
   pieces.json        where each piece file's origin goes in the solved picture
+  slots.svg          the empty board: every piece's place as a dark hollow with a light rim
 """
 import argparse
 import json
@@ -23,6 +24,11 @@ CELL = 120
 OUTLINE = "#4a3422"
 OUTLINE_W = 2.0
 MARGIN = 2  # room for half the outline stroke around each piece
+# The empty board is dark, so that a piece still loose (drawn translucent) shows it through
+# and looks dimmer than a placed one, and a place that waits for its piece reads as a hole.
+SLOT_TONES = ("#56627f", "#5f6c8b")
+SLOT_RIM = "#f1dfbd"
+SLOT_RIM_W = 2.5
 
 # ---------------------------------------------------------------- geometry
 
@@ -501,6 +507,14 @@ def main():
             with open(os.path.join(args.out, name + ".svg"), "w") as f:
                 f.write(svg_doc(w, h, body))
             layout.append({"name": name, "x": ox, "y": oy, "width": w, "height": h})
+    slots = [f'<rect x="0" y="0" width="{PIC_W}" height="{PIC_H}" fill="{SLOT_TONES[0]}"/>']
+    for r in range(ROWS):
+        for c in range(COLS):
+            _, sides = piece_outline(edges, r, c)
+            slots.append(f'<path d="{outline_path(sides, 0, 0)}" fill="{SLOT_TONES[(r + c) % 2]}" '
+                         f'stroke="{SLOT_RIM}" stroke-width="{fmt(SLOT_RIM_W)}" stroke-linejoin="round"/>')
+    with open(os.path.join(args.out, "slots.svg"), "w") as f:
+        f.write(svg_doc(PIC_W, PIC_H, slots))
     with open(os.path.join(args.out, "pieces.json"), "w") as f:
         json.dump(layout, f, indent=1)
         f.write("\n")

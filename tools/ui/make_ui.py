@@ -346,7 +346,7 @@ def puzzle():
     for x in (130, 260, 390):
         body.append(path(f"M{x} 12 Q{x + 10} 9 {x + 20} 12", fill="none", stroke="#b87a3c", stroke_width=2.0))
     w.put("board_frame.svg", 520, 400, body, "puzzle board frame: wooden border around a 480 x 360 cream tray "
-          "(tray at x 20, y 20) with faint 4 x 3 guide lines")
+          "(tray at x 20, y 20) with faint 4 x 3 guide lines; on the board slots.svg covers the tray")
     w.put("scramble.svg", 72, 72, round_button(72, "#a259ff", I.shuffle("#5a2a9a")),
           "scramble button: two crossing shuffle arrows")
     for name, col in (("b1", "#ff3b3b"), ("b2", "#ffd000"), ("b3", "#2f80ff")):
@@ -618,6 +618,9 @@ def puzzle_extra(p):
         items.append((f"{e['name']}.svg", e["width"], e["height"],
                       f"jigsaw piece, row {r + 1} column {c + 1}; its origin goes at ({e['x']}, {e['y']}) "
                       "of the solved picture"))
+    items.append(("slots.svg", 480, 360, "the empty board's tray: every piece's place as a dark blue-grey "
+                  "hollow (two tones in a checker) with a light rim; a loose piece, drawn translucent, shows "
+                  "it through"))
     return items
 
 
@@ -631,7 +634,7 @@ if __name__ == "__main__":
                  "app's text fields, never in the artwork."),
         "puzzle": ("Puzzle artwork", puzzle_extra(p) + p.items,
                    "The jigsaw picture, its twelve pieces, the board and the module's controls. picture.svg, "
-                   "piece0.svg to piece11.svg and pieces.json are written by tools/make_puzzle_pieces.py: each "
+                   "piece0.svg to piece11.svg, slots.svg and pieces.json are written by tools/make_puzzle_pieces.py: each "
                    "piece is the picture cut along interlocking knobs (4 columns x 3 rows of 120 px cells, piece "
                    "index row * 4 + column). pieces.json lists, for each piece, where its file's origin (x, y) "
                    "goes so that all twelve rebuild the picture exactly, and the file's width and height."),
