@@ -113,6 +113,9 @@ void HostMain::frameBoard() {
     shDrawing->setName("shDrawing");
     shDrawing->setMouseEnabled(false);
     shDrawing->setMouseChildren(false);
+    // Drawn from a layer that keeps the finished strokes, so a move costs the
+    // same however much has been drawn.
+    shDrawing->setCacheAsBitmap(true);
     shDrawing->setX(shDrawingX);
     shDrawing->setY(shDrawingY);
     addChild(shDrawing);

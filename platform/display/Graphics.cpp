@@ -1,8 +1,18 @@
 #include "platform/display/Graphics.h"
 
+#include <atomic>
 #include <cmath>
 
 namespace cb {
+namespace {
+unsigned long long newLineage() {
+    static std::atomic<unsigned long long> next{1};
+    return next++;
+}
+} // namespace
+
+Graphics::Graphics(std::function<void()> onChange)
+    : lineage_(newLineage()), onChange_(std::move(onChange)) {}
 
 void Graphics::startItem() {
     VectorItem item;
@@ -90,6 +100,7 @@ void Graphics::clear() {
     fill_.reset();
     open_ = false;
     penX_ = penY_ = 0;
+    lineage_ = newLineage();
     touched();
 }
 

@@ -9,7 +9,7 @@ namespace cb {
 // graphic that the renderer draws beneath the object's children.
 class Graphics {
   public:
-    explicit Graphics(std::function<void()> onChange = {}) : onChange_(std::move(onChange)) {}
+    explicit Graphics(std::function<void()> onChange = {});
 
     void lineStyle(double width, uint32_t rgb = 0, double alpha = 1);
     void noLine();
@@ -25,6 +25,10 @@ class Graphics {
 
     const VectorGraphic& data() const { return data_; }
     bool empty() const { return data_.items.empty(); }
+    // Every call but clear() only appends items or extends the last one, so
+    // items before the last stay as they are while the lineage is the same;
+    // clear() starts a new lineage, unique in the process.
+    unsigned long long lineage() const { return lineage_; }
 
   private:
     VectorItem& current();
@@ -37,6 +41,7 @@ class Graphics {
     std::optional<FillStyle> fill_;
     bool open_ = false;
     double penX_ = 0, penY_ = 0;
+    unsigned long long lineage_;
     std::function<void()> onChange_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/display/VectorData.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace cb {
@@ -64,26 +65,42 @@ double segDist2(Point p, Point a, Point b) {
 
 } // namespace
 
-Rect VectorGraphic::bounds() const {
-    bool any = false;
-    double l = 0, t = 0, r = 0, b = 0;
-    for (const auto& item : items) {
-        double pad = item.stroke ? item.stroke->width / 2 : 0;
-        for (const auto& poly : flatten(item.path)) {
-            for (auto p : poly) {
-                if (!any) {
-                    l = r = p.x;
-                    t = b = p.y;
-                    any = true;
-                }
-                l = std::min(l, p.x - pad);
-                t = std::min(t, p.y - pad);
-                r = std::max(r, p.x + pad);
-                b = std::max(b, p.y + pad);
+void Extent::add(const Extent& o) {
+    if (!o.any) return;
+    if (!any) {
+        *this = o;
+        return;
+    }
+    l = std::min(l, o.l);
+    t = std::min(t, o.t);
+    r = std::max(r, o.r);
+    b = std::max(b, o.b);
+}
+
+Extent extentOf(const VectorItem& item) {
+    Extent e;
+    double pad = item.stroke ? item.stroke->width / 2 : 0;
+    for (const auto& poly : flatten(item.path)) {
+        for (auto p : poly) {
+            if (!e.any) {
+                e.l = e.r = p.x;
+                e.t = e.b = p.y;
+                e.any = true;
             }
+            e.l = std::min(e.l, p.x - pad);
+            e.t = std::min(e.t, p.y - pad);
+            e.r = std::max(e.r, p.x + pad);
+            e.b = std::max(e.b, p.y + pad);
         }
     }
-    return any ? Rect{l, t, r - l, b - t} : Rect{};
+    return e;
+}
+
+Rect VectorGraphic::bounds() const {
+    Extent all;
+    for (const auto& item : items)
+        all.add(extentOf(item));
+    return all.rect();
 }
 
 bool VectorGraphic::contains(double x, double y) const {

@@ -37,6 +37,19 @@ struct VectorItem {
     bool evenOdd = false;
 };
 
+// Smallest and largest coordinates of some geometry; unlike a Rect it keeps
+// a lone point, so extents of parts unite to exactly the whole's.
+struct Extent {
+    bool any = false;
+    double l = 0, t = 0, r = 0, b = 0;
+
+    void add(const Extent& o);
+    Rect rect() const { return any ? Rect{l, t, r - l, b - t} : Rect{}; }
+};
+
+// One item's geometry; a stroke adds half its width.
+Extent extentOf(const VectorItem& item);
+
 struct VectorGraphic {
     std::vector<VectorItem> items;
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -182,47 +183,87 @@ bool buildPath(cairo_t* c, const std::vector<PathCmd>& path) {
     return true;
 }
 
-void drawVector(cairo_t* c, const VectorGraphic& vg, const ColorTransform& ct) {
-    for (const VectorItem& item : vg.items) {
-        bool stroke = item.stroke && item.stroke->width > 0 && std::isfinite(item.stroke->width) &&
-                      alphaOf(ct, item.stroke->alpha) > 0;
-        bool fill = item.fill && alphaOf(ct, item.fill->alpha) > 0;
-        if (!(fill || stroke) || !buildPath(c, item.path)) continue;
-        if (fill) {
-            setColour(c, ct, item.fill->rgb, item.fill->alpha);
-            cairo_set_fill_rule(c,
-                                item.evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
-            if (stroke) {
-                cairo_fill_preserve(c);
-            } else {
-                cairo_fill(c);
-            }
-        }
+void drawItem(cairo_t* c, const VectorItem& item, const ColorTransform& ct) {
+    bool stroke = item.stroke && item.stroke->width > 0 && std::isfinite(item.stroke->width) &&
+                  alphaOf(ct, item.stroke->alpha) > 0;
+    bool fill = item.fill && alphaOf(ct, item.fill->alpha) > 0;
+    if (!(fill || stroke) || !buildPath(c, item.path)) return;
+    if (fill) {
+        setColour(c, ct, item.fill->rgb, item.fill->alpha);
+        cairo_set_fill_rule(c, item.evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
         if (stroke) {
-            const StrokeStyle& s = *item.stroke;
-            setColour(c, ct, s.rgb, s.alpha);
-            cairo_set_line_width(c, s.width);
-            cairo_set_line_cap(c, s.roundCaps ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_SQUARE);
-            cairo_set_line_join(c, s.roundJoins ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
-            cairo_set_miter_limit(c, MiterLimit);
-            cairo_stroke(c);
+            cairo_fill_preserve(c);
+        } else {
+            cairo_fill(c);
         }
     }
+    if (stroke) {
+        const StrokeStyle& s = *item.stroke;
+        setColour(c, ct, s.rgb, s.alpha);
+        cairo_set_line_width(c, s.width);
+        cairo_set_line_cap(c, s.roundCaps ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_SQUARE);
+        cairo_set_line_join(c, s.roundJoins ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
+        cairo_set_miter_limit(c, MiterLimit);
+        cairo_stroke(c);
+    }
+}
+
+void drawVector(cairo_t* c, const VectorGraphic& vg, const ColorTransform& ct) {
+    for (const VectorItem& item : vg.items)
+        drawItem(c, item, ct);
+}
+
+// How far past half the line width miters and square caps may reach.
+double miterPad(const VectorItem& item) {
+    return item.stroke && (!item.stroke->roundCaps || !item.stroke->roundJoins)
+               ? item.stroke->width * MiterLimit / 2
+               : 0;
+}
+
+Rect padded(const Rect& r, double pad) {
+    return pad > 0 && !r.empty() ? Rect{r.x - pad, r.y - pad, r.w + 2 * pad, r.h + 2 * pad} : r;
 }
 
 // Bounds of drawn vector artwork: the geometry's, widened where miters and
 // square caps may reach past half the line width.
 Rect vectorBounds(const VectorGraphic& vg) {
     if (vg.empty()) return {};
-    Rect r = vg.bounds();
     double pad = 0;
-    for (const VectorItem& item : vg.items) {
-        if (item.stroke && (!item.stroke->roundCaps || !item.stroke->roundJoins)) {
-            pad = std::max(pad, item.stroke->width * MiterLimit / 2);
-        }
+    for (const VectorItem& item : vg.items)
+        pad = std::max(pad, miterPad(item));
+    return padded(vg.bounds(), pad);
+}
+
+// vectorBounds of drawing calls, kept from frame to frame: items before the
+// last stay as they are within a lineage, so only the last is measured again.
+struct GrowingBounds {
+    unsigned long long lineage = 0;
+    size_t done = 0; // items measured into ext and pad
+    Extent ext;
+    double pad = 0;
+};
+
+Rect graphicsBounds(const Graphics& gr, GrowingBounds& gb) {
+    const auto& items = gr.data().items;
+    if (items.empty()) return {};
+    if (gb.lineage != gr.lineage() || gb.done >= items.size()) {
+        gb = {};
+        gb.lineage = gr.lineage();
     }
-    if (pad > 0 && !r.empty()) r = {r.x - pad, r.y - pad, r.w + 2 * pad, r.h + 2 * pad};
-    return r;
+    for (; gb.done + 1 < items.size(); ++gb.done) {
+        gb.ext.add(extentOf(items[gb.done]));
+        gb.pad = std::max(gb.pad, miterPad(items[gb.done]));
+    }
+    Extent e = gb.ext;
+    e.add(extentOf(items.back()));
+    return padded(e.rect(), std::max(gb.pad, miterPad(items.back())));
+}
+
+// The drawing calls of o, a shape or container; null for other objects.
+const Graphics* graphicsOf(const DisplayObject& o) {
+    if (auto* c = dynamic_cast<const DisplayContainer*>(&o)) return &c->graphics();
+    if (auto* s = dynamic_cast<const Shape*>(&o)) return &s->graphics();
+    return nullptr;
 }
 
 uint32_t transformPixel(uint32_t p, const ColorTransform& ct) {
@@ -303,8 +344,9 @@ struct Renderer::Impl {
 
     struct BoundsEntry {
         std::weak_ptr<const Object> owner;
-        unsigned long long version;
+        unsigned long long version = 0;
         Rect local;
+        GrowingBounds graphics;
     };
     struct TextEntry {
         std::weak_ptr<const Object> owner;
@@ -335,6 +377,38 @@ struct Renderer::Impl {
     std::unordered_map<const BitmapData*, BitmapEntry> bitmapCache;
     std::unordered_map<const DisplayObject*, CacheEntry> pictureCache;
 
+    // A cached object drawn by its drawing calls alone, as the drawing
+    // board's strokes are: its finished items stay painted on `base`; `top`
+    // is base with the last item, which may still grow, painted over it.
+    // Made anew or extended, both get the same items painted in the same
+    // order and never through a clip (cairo's edges shift a little when
+    // clipped), so the pixels never depend on the history.
+    struct StrokeLayer {
+        std::weak_ptr<const Object> owner;
+        unsigned long long lineage = 0;
+        Matrix g;
+        ColorTransform ct;
+        size_t done = 0; // items painted on base
+        cairo_surface_t* base = nullptr;
+        cairo_surface_t* top = nullptr;
+        size_t topItems = 0, topLength = 0; // what top shows; 0 items: not made
+        Rect topArea;                       // where top differs from base
+        unsigned long long lastUsed = 0;
+    };
+    // Such an object as the last built frame drew it, so that a frame in
+    // which it only grew repaints no more than what it added.
+    struct DrawnCalls {
+        std::weak_ptr<const Object> owner;
+        unsigned long long lineage = 0;
+        size_t items = 0, lastLength = 0;
+        Matrix g;
+        ColorTransform ct;
+        unsigned long long build = 0; // 0: not drawn
+    };
+    std::unordered_map<const DisplayObject*, StrokeLayer> strokeLayers;
+    std::unordered_map<const DisplayObject*, DrawnCalls> drawnCalls;
+    unsigned long long builds = 0;
+
     Impl(int width, int height) : w(std::max(1, width)), h(std::max(1, height)) {
         surfaceRect = {0, 0, double(w), double(h)};
         surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
@@ -345,6 +419,10 @@ struct Renderer::Impl {
             cairo_surface_destroy(e.surface);
         for (auto& [k, e] : pictureCache)
             cairo_surface_destroy(e.surface);
+        for (auto& [k, e] : strokeLayers) {
+            cairo_surface_destroy(e.base);
+            cairo_surface_destroy(e.top);
+        }
         cairo_destroy(cr);
         cairo_surface_destroy(surface);
     }
@@ -363,20 +441,23 @@ struct Renderer::Impl {
         case Kind::Other:
             return {};
         }
-        auto it = boundsCache.find(&o);
-        if (it != boundsCache.end() && !it->second.owner.expired() &&
-            it->second.version == o.version()) {
-            return it->second.local;
+        auto [it, fresh] = boundsCache.try_emplace(&o);
+        BoundsEntry& e = it->second;
+        if (!fresh && !e.owner.expired() && e.version == o.version()) return e.local;
+        if (e.owner.expired()) {
+            e = {};
+            e.owner = o.weak_from_this();
         }
         Rect r;
         if (kind == Kind::Shape) {
             auto& s = static_cast<const Shape&>(o);
             if (s.art()) r = vectorBounds(*s.art());
-            r = r.united(vectorBounds(s.graphics().data()));
+            r = r.united(graphicsBounds(s.graphics(), e.graphics));
         } else {
-            r = vectorBounds(static_cast<const DisplayContainer&>(o).graphics().data());
+            r = graphicsBounds(static_cast<const DisplayContainer&>(o).graphics(), e.graphics);
         }
-        boundsCache[&o] = {o.weak_from_this(), o.version(), r};
+        e.version = o.version();
+        e.local = r;
         return r;
     }
 
@@ -577,9 +658,163 @@ struct Renderer::Impl {
         }
     }
 
+    // The drawing calls of a node drawn from a stroke layer: a cached shape
+    // without artwork or a cached container without children or clip.
+    static const Graphics* layerGraphics(const std::vector<Node>& list, size_t at) {
+        const Node& n = list[at];
+        if (!n.cached || n.end != at + 1) return nullptr;
+        if (n.kind == Kind::Container) {
+            auto& c = static_cast<const DisplayContainer&>(*n.obj);
+            return c.numChildren() == 0 && !c.clipRect() ? &c.graphics() : nullptr;
+        }
+        if (n.kind == Kind::Shape) {
+            auto& s = static_cast<const Shape&>(*n.obj);
+            return s.art() ? nullptr : &s.graphics();
+        }
+        return nullptr;
+    }
+
+    // cairo draws onto a surface it knows to be clear by other arithmetic,
+    // off by one here and there; a layer is drawn on the same way each time.
+    static void unclear(cairo_surface_t* s) {
+        cairo_surface_flush(s);
+        cairo_surface_mark_dirty(s);
+    }
+
+    static void copyArea(cairo_surface_t* to, cairo_surface_t* from, const Rect& area) {
+        cairo_t* c = cairo_create(to);
+        cairo_rectangle(c, area.x, area.y, area.w, area.h);
+        cairo_clip(c);
+        cairo_set_operator(c, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(c, from, 0, 0);
+        cairo_paint(c);
+        cairo_destroy(c);
+    }
+
+    // Brings a stroke layer up to date with its object's drawing calls.
+    void updateLayer(StrokeLayer& L, const Node& n, const Graphics& gr) {
+        const auto& items = gr.data().items;
+        bool valid = L.base && L.owner.lock().get() == n.obj && L.lineage == gr.lineage() &&
+                     L.g == n.g && L.ct == n.ct && L.done < items.size();
+        if (!valid) {
+            if (!L.base) {
+                L.base = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+                L.top = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+            }
+            cairo_t* b = cairo_create(L.base);
+            cairo_set_operator(b, CAIRO_OPERATOR_CLEAR);
+            cairo_paint(b);
+            cairo_destroy(b);
+            L.owner = n.obj->weak_from_this();
+            L.lineage = gr.lineage();
+            L.g = n.g;
+            L.ct = n.ct;
+            L.done = 0;
+            L.topItems = 0;
+        }
+        cairo_matrix_t m = toCairo(n.g, {0, 0});
+        Rect copy = L.topArea;
+        if (L.done + 1 < items.size() || L.topItems == 0) {
+            unclear(L.base);
+            cairo_t* b = cairo_create(L.base);
+            cairo_set_matrix(b, &m);
+            for (; L.done + 1 < items.size(); ++L.done)
+                drawItem(b, items[L.done], n.ct);
+            cairo_destroy(b);
+            copy = surfaceRect;
+        } else if (L.topItems == items.size() && L.topLength == items.back().path.size()) {
+            return;
+        }
+        const VectorItem& last = items.back();
+        Rect area = pixelsAround(n.g.applyBounds(padded(extentOf(last).rect(), miterPad(last))))
+                        .intersected(surfaceRect);
+        copyArea(L.top, L.base, copy.united(area));
+        unclear(L.top);
+        cairo_t* t = cairo_create(L.top);
+        cairo_set_matrix(t, &m);
+        drawItem(t, last, n.ct);
+        cairo_destroy(t);
+        L.topItems = items.size();
+        L.topLength = last.path.size();
+        L.topArea = area;
+    }
+
+    // Paints a stroke layer into c within c's clip. Layers hold surface
+    // coordinates, so they serve only the frame's own surface.
+    void paintLayer(cairo_t* c, const Node& n, const Graphics& gr) {
+        if (gr.empty()) return;
+        double x1, y1, x2, y2;
+        cairo_identity_matrix(c);
+        cairo_clip_extents(c, &x1, &y1, &x2, &y2);
+        Rect clip{std::floor(x1), std::floor(y1), std::ceil(x2) - std::floor(x1),
+                  std::ceil(y2) - std::floor(y1)};
+        Rect area = n.bounds.intersected(surfaceRect).intersected(clip);
+        if (area.empty()) return;
+        StrokeLayer& L = strokeLayers[n.obj];
+        updateLayer(L, n, gr);
+        L.lastUsed = frame;
+        cairo_set_source_surface(c, L.top, 0, 0);
+        cairo_rectangle(c, area.x, area.y, area.w, area.h);
+        cairo_fill(c);
+        cairo_set_source_rgb(c, 0, 0, 0);
+    }
+
+    void recordDrawn(const Node& n, const Graphics& gr) {
+        const auto& items = gr.data().items;
+        drawnCalls[n.obj] = {n.obj->weak_from_this(),
+                             gr.lineage(),
+                             items.size(),
+                             items.empty() ? 0 : items.back().path.size(),
+                             n.g,
+                             n.ct,
+                             builds};
+    }
+
+    // How o's drawing calls were drawn in the last built frame, if they were.
+    DrawnCalls drawnBefore(const DisplayObject& o) const {
+        auto it = drawnCalls.find(&o);
+        if (it == drawnCalls.end() || it->second.build != builds ||
+            it->second.owner.lock().get() != &o) {
+            return {};
+        }
+        return it->second;
+    }
+
+    // The surface pixels that o's drawing calls changed since `was`, when
+    // they only grew and were drawn in place; nothing otherwise.
+    std::optional<Rect> grownArea(const DisplayObject& o, const DrawnCalls& was) {
+        auto it = drawnCalls.find(&o);
+        const Graphics* gr = graphicsOf(o);
+        if (!was.build || !gr || it == drawnCalls.end() || it->second.build != builds) {
+            return std::nullopt;
+        }
+        const DrawnCalls& now = it->second;
+        if (now.lineage != was.lineage || !(now.g == was.g) || !(now.ct == was.ct) ||
+            now.items < was.items) {
+            return std::nullopt;
+        }
+        const auto& items = gr->data().items;
+        Extent e;
+        double pad = 0;
+        // The last item drawn then may have grown. cairo's edges of a whole
+        // stroke shift a little when it grows, so all of it is repainted.
+        size_t from = was.items > 0 && items[was.items - 1].path.size() > was.lastLength
+                          ? was.items - 1
+                          : was.items;
+        for (size_t k = from; k < now.items; ++k) {
+            e.add(extentOf(items[k]));
+            pad = std::max(pad, miterPad(items[k]));
+        }
+        return pixelsAround(now.g.applyBounds(padded(e.rect(), pad)));
+    }
+
     // Draws a cacheAsBitmap subtree from its bitmap, made again when the
     // subtree, its placement or its colours changed.
     void paintCached(cairo_t* c, const std::vector<Node>& list, size_t at) {
+        if (const Graphics* gr = layerGraphics(list, at)) {
+            paintLayer(c, list[at], *gr);
+            return;
+        }
         const Node& n = list[at];
         Rect area = n.bounds.intersected(surfaceRect);
         if (area.empty()) return;
@@ -627,16 +862,29 @@ struct Renderer::Impl {
                 ++it;
             }
         }
+        for (auto it = strokeLayers.begin(); it != strokeLayers.end();) {
+            if (it->second.owner.expired() || stale(it->second.lastUsed)) {
+                cairo_surface_destroy(it->second.base);
+                cairo_surface_destroy(it->second.top);
+                it = strokeLayers.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        std::erase_if(drawnCalls, [](auto& kv) { return kv.second.owner.expired(); });
     }
 
     void buildFrame(Stage& stage) {
         nodes.clear();
         nodes.reserve(256);
         layout(nodes, stage, stage.matrix(), ownColour(stage), true);
+        ++builds;
         // The stage and everything in it are ours to write: the renderer keeps
         // each drawn object's area for the next frame's dirty rectangles.
-        for (const Node& n : nodes)
-            const_cast<DisplayObject*>(n.obj)->drawnBounds = n.bounds;
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            const_cast<DisplayObject*>(nodes[i].obj)->drawnBounds = nodes[i].bounds;
+            if (const Graphics* gr = layerGraphics(nodes, i)) recordDrawn(nodes[i], *gr);
+        }
     }
 
     void paint(const std::vector<Rect>& wanted) {
@@ -706,17 +954,27 @@ bool Renderer::render(Stage& stage) {
         return false;
     }
     std::vector<Rect> rects;
-    std::vector<Ref<DisplayObject>> changed;
+    struct Changed {
+        Ref<DisplayObject> o;
+        Rect drawn; // its area in the previous frame
+        Impl::DrawnCalls calls;
+    };
+    std::vector<Changed> changed;
     changed.reserve(dirty.size());
     for (auto& w : dirty) {
         if (auto o = w.lock()) {
-            rects.push_back(o->drawnBounds);
+            Changed c{o, o->drawnBounds, I.drawnBefore(*o)};
             o->drawnBounds = {};
-            changed.push_back(std::move(o));
+            changed.push_back(std::move(c));
         }
     }
     I.buildFrame(stage);
-    for (auto& o : changed) {
+    for (auto& [o, drawn, calls] : changed) {
+        if (auto grown = I.grownArea(*o, calls)) {
+            rects.push_back(*grown);
+            continue;
+        }
+        rects.push_back(drawn);
         if (o->drawnBounds.empty()) {
             // Hidden, removed or transparent: what it held is not drawn either.
             forgetDrawn(*o);

@@ -632,6 +632,21 @@ struct Scene {
     }
 };
 
+// First differing pixel of two renders, or an empty string.
+std::string firstDifference(const Renderer& a, const Renderer& b) {
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* p = reinterpret_cast<const uint32_t*>(a.data() + y * a.stride());
+        const auto* q = reinterpret_cast<const uint32_t*>(b.data() + y * b.stride());
+        if (std::memcmp(p, q, size_t(a.width()) * 4) == 0) continue;
+        int x = 0;
+        while (p[x] == q[x])
+            ++x;
+        return std::to_string(x) + "," + std::to_string(y) + ": " + hex(p[x]) + " against " +
+               hex(q[x]);
+    }
+    return {};
+}
+
 TEST_F(Render, DirtyFramesEqualFullRedraws) {
     Scene s(stage);
     Renderer dirty, full;
@@ -719,20 +734,166 @@ TEST_F(Render, DirtyFramesEqualFullRedraws) {
         Rect changed = dirty.lastChanged();
         if (!changed.empty() && changed.w * changed.h < 800 * 480 / 4) ++partial;
         full.renderFull(*stage);
-        for (int y = 0; y < 480; ++y) {
-            const auto* a = reinterpret_cast<const uint32_t*>(dirty.data() + y * dirty.stride());
-            const auto* b = reinterpret_cast<const uint32_t*>(full.data() + y * full.stride());
-            if (std::memcmp(a, b, 800 * 4) == 0) continue;
-            int x = 0;
-            while (a[x] == b[x])
-                ++x;
-            ADD_FAILURE() << "first difference at " << x << "," << y << ": dirty " << hex(a[x])
-                          << " full " << hex(b[x]);
-            break;
-        }
+        EXPECT_EQ(firstDifference(dirty, full), "");
     }
     // The dirty path did work on parts of the surface, not everything each time.
     EXPECT_GT(partial, 10);
+}
+
+// A board of strokes drawn from a cached layer: after every step of drawing,
+// the incrementally rendered frame equals a fresh renderer's full redraw, and
+// a step that only extends the drawing repaints only around what it added.
+TEST_F(Render, StrokeLayerFramesEqualFullRedraws) {
+    stage->addChild(box(0, 0, 800, 480, 0xF0E8D8));
+    auto board = std::make_shared<DisplayContainer>();
+    board->setCacheAsBitmap(true);
+    board->setX(20.5);
+    board->setY(30.25);
+    stage->addChild(board);
+    auto pen = box(-6, -6, 12, 12, 0x202020);
+    pen->setX(150);
+    pen->setY(150);
+    stage->addChild(pen);
+    Graphics& g = board->graphics();
+    auto zigzag = [&](double x, double y, int n) {
+        for (int i = 0; i < n; ++i)
+            g.lineTo(x + i * 9.3, y + ((i % 2) ? 13.7 : -4.1));
+    };
+    Renderer r;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        double maxSide; // the repainted area's largest side; 0: not checked
+    };
+    const std::vector<Step> steps = {
+        {"first frame", [] {}, 0},
+        {"blue stroke starts",
+         [&] {
+             g.lineStyle(14, 0x1E62FF, 0.8);
+             g.moveTo(100, 100);
+             g.lineTo(160, 120);
+         },
+         0},
+        {"stroke grows", [&] { g.lineTo(175.5, 140.25); }, 0},
+        {"stroke grows by many points", [&] { zigzag(180, 150, 12); }, 0},
+        {"stroke crosses itself", [&] { g.lineTo(120, 90); }, 0},
+        {"one short move", [&] { g.lineTo(118, 94); }, 0},
+        {"pen moves", [&] { pen->setX(156); }, 30},
+        {"red stroke over the blue one",
+         [&] {
+             g.lineStyle(8, 0xCC080B, 0.8);
+             g.moveTo(90, 140);
+             g.lineTo(200, 95);
+         },
+         0},
+        {"red stroke grows", [&] { g.lineTo(210.7, 99.9); }, 0},
+        {"wide green curve",
+         [&] {
+             g.lineStyle(20, 0x15AB5A, 0.8);
+             g.moveTo(300, 300);
+             g.curveTo(400, 200, 500, 320);
+         },
+         0},
+        {"curve grows", [&] { g.curveTo(520, 360, 480, 380); }, 0},
+        {"short stroke far from the others",
+         [&] {
+             g.lineStyle(8, 0x4A3C92, 0.8);
+             g.moveTo(650, 400);
+             g.lineTo(660, 405);
+         },
+         0},
+        {"short stroke grows: only it is repainted", [&] { g.lineTo(665, 412); }, 40},
+        {"nothing changes", [] {}, 0},
+        {"a move without a line", [&] { g.moveTo(600, 100); }, 0},
+        {"grey stroke after it", [&] { zigzag(600, 100, 5); }, 0},
+        {"board moves", [&] { board->setX(25); }, 0},
+        {"board tinted",
+         [&] {
+             board->setColorTransform(ColorTransform{0.5, 1, 1, 1, 40, 0, 0, 0});
+         },
+         0},
+        {"stroke grows on the tinted board", [&] { g.lineTo(700, 150); }, 0},
+        {"filled circle",
+         [&] {
+             g.beginFill(0xFFFC00, 0.8);
+             g.drawCircle(400, 100, 30);
+             g.endFill();
+         },
+         0},
+        {"filled path grows",
+         [&] {
+             g.beginFill(0xFF00CD, 0.8);
+             g.moveTo(50, 300);
+             g.lineTo(150, 320);
+             g.lineTo(90, 400);
+         },
+         0},
+        {"fill closed", [&] { g.endFill(); }, 0},
+        {"board hidden", [&] { board->setVisible(false); }, 0},
+        {"stroke grows while hidden", [&] { g.lineTo(300, 420); }, 0},
+        {"board shown", [&] { board->setVisible(true); }, 0},
+        {"board removed", [&] { stage->removeChild(board.get()); }, 0},
+        {"board back under the pen", [&] { stage->addChildAt(board, 1); }, 0},
+        {"erased", [&] { g.clear(); }, 0},
+        {"drawing after the eraser",
+         [&] {
+             g.lineStyle(10, 0x905128, 0.8);
+             g.moveTo(200, 200);
+             zigzag(200, 200, 8);
+         },
+         0},
+        {"next stroke of the new drawing", [&] { g.lineTo(260, 230); }, 0},
+        {"layer no longer cached", [&] { board->setCacheAsBitmap(false); }, 0},
+        {"stroke grows uncached", [&] { g.lineTo(300, 260); }, 0},
+        {"cached again", [&] { board->setCacheAsBitmap(true); }, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        bool drew = r.render(*stage);
+        if (std::string(step.what) == "nothing changes") {
+            EXPECT_FALSE(drew);
+        }
+        if (step.maxSide > 0) {
+            Rect c = r.lastChanged();
+            EXPECT_LE(std::max(c.w, c.h), step.maxSide);
+        }
+        Renderer fresh;
+        fresh.renderFull(*stage);
+        EXPECT_EQ(firstDifference(r, fresh), "");
+    }
+}
+
+// What the layer keeps of how strokes look: a stroke that crosses itself is
+// one even colour, a second stroke over it darkens the overlap.
+TEST_F(Render, StrokesCrossingThemselvesStayEven) {
+    stage->addChild(box(0, 0, 800, 480, 0xFFFFFF));
+    auto board = std::make_shared<DisplayContainer>();
+    board->setCacheAsBitmap(true);
+    stage->addChild(board);
+    Graphics& g = board->graphics();
+    Renderer r;
+    r.render(*stage);
+    g.lineStyle(14, 0x1E62FF, 0.8);
+    g.moveTo(100, 100);
+    for (Point p : {Point{300, 100}, Point{300, 200}, Point{200, 200}, Point{200, 50}}) {
+        g.lineTo(p.x, p.y);
+        r.render(*stage);
+    }
+    uint32_t once = r.pixel(150, 100), crossing = r.pixel(200, 100);
+    EXPECT_TRUE(near(once, 0x4b81ff, 2)) << hex(once);
+    EXPECT_EQ(crossing, once);
+    g.lineStyle(14, 0xCC080B, 0.8);
+    g.moveTo(250, 20);
+    g.lineTo(250, 150);
+    r.render(*stage);
+    uint32_t red = r.pixel(250, 30), both = r.pixel(250, 100);
+    EXPECT_NE(both, red);
+    EXPECT_NE(both, once);
+    int sum = [](uint32_t c) {
+        return int((c >> 16) & 0xFF) + int((c >> 8) & 0xFF) + int(c & 0xFF);
+    }(both);
+    EXPECT_LT(sum, 0xCC + 0x33 + 0x33);
 }
 
 } // namespace
