@@ -95,6 +95,11 @@ void Player::cancel(unsigned long long id) {
     jobIndex_.erase(it);
 }
 
+double Player::nextDue() const {
+    double nextFrame = double(frames_) * 1000.0 / frameRate_;
+    return jobs_.empty() ? nextFrame : std::min(nextFrame, jobs_.begin()->first.first);
+}
+
 void Player::advanceTo(double ms) {
     for (;;) {
         if (beforeStep) beforeStep();

@@ -25,6 +25,8 @@ class Player {
     double frameRate() const { return frameRate_; }
     void setFrameRate(double fps) { frameRate_ = fps; }
     long long framesRun() const { return frames_; }
+    // When advanceTo next has something to run: the next frame or job.
+    double nextDue() const;
     // Runs every frame and scheduled job due up to `ms`, in time order.
     void advanceTo(double ms);
     // Runs one frame now: enter-frame handlers, playheads, frame scripts.

@@ -17,7 +17,7 @@ namespace cb {
 // frames; further renderers of the same stage use renderFull().
 //
 // Alpha and colour transforms multiply down the tree onto each leaf's own
-// colours, as Flash does for containers without a layer blend: overlapping
+// colours; a container is never drawn as a layer of its own: overlapping
 // children of a half-transparent container show through each other.
 class Renderer {
   public:

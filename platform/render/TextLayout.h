@@ -7,7 +7,7 @@
 
 namespace cb::text {
 
-// The blank margin between a text field's box and its text, as in Flash.
+// The blank margin between a text field's box and its text.
 inline constexpr double Gutter = 2;
 
 // Glyphs of one format on one line, placed in the text field's own coordinates.
