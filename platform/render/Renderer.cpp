@@ -11,18 +11,18 @@
 
 #include "platform/core/Trace.h"
 #include "platform/display/TextField.h"
+#include "platform/render/DirtyRects.h"
 #include "platform/render/TextLayout.h"
+#include "platform/render/VectorPaint.h"
 
 namespace cb {
+using namespace render;
 namespace {
 
 // The largest snapshot side: bigger requests are bad input, not pictures.
 constexpr int MaxSnapshotSide = 8192;
 // Caches not used for this many frames are dropped.
 constexpr unsigned long long CacheLife = 120;
-// Miter joins and square caps reach past half the line width; cairo's miter
-// limit is set to match this pad.
-constexpr double MiterLimit = 4;
 
 enum class Kind : uint8_t { Container, Shape, Text, Bitmap, Other };
 
@@ -48,85 +48,10 @@ bool finite(const ColorTransform& c) {
            std::isfinite(c.bo) && std::isfinite(c.ao);
 }
 
-// Whole pixels around r, one more on each side for antialiasing and filtering.
-Rect pixelsAround(const Rect& r) {
-    if (!(r.w > 0 && r.h > 0) || !std::isfinite(r.x) || !std::isfinite(r.y) ||
-        !std::isfinite(r.w) || !std::isfinite(r.h)) {
-        return {};
-    }
-    constexpr double Far = 1e7; // keeps later int conversions in range
-    double l = std::clamp(std::floor(r.x) - 1, -Far, Far);
-    double t = std::clamp(std::floor(r.y) - 1, -Far, Far);
-    double rr = std::clamp(std::ceil(r.right()) + 1, -Far, Far);
-    double bb = std::clamp(std::ceil(r.bottom()) + 1, -Far, Far);
-    if (rr <= l || bb <= t) return {};
-    return {l, t, rr - l, bb - t};
-}
-
-double area(const Rect& r) {
-    return r.empty() ? 0 : r.w * r.h;
-}
-
-// Fewer, larger rectangles: two merge when their union wastes little.
-std::vector<Rect> mergeRects(const std::vector<Rect>& in, const Rect& surface) {
-    std::vector<Rect> rs;
-    for (const Rect& r : in) {
-        Rect c = pixelsAround(r).intersected(surface);
-        if (!c.empty()) rs.push_back(c);
-    }
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (size_t i = 0; i < rs.size() && !merged; ++i) {
-            for (size_t j = i + 1; j < rs.size(); ++j) {
-                Rect u = rs[i].united(rs[j]);
-                if (area(u) <= 1.25 * (area(rs[i]) + area(rs[j])) + 1024) {
-                    rs[i] = u;
-                    rs.erase(rs.begin() + long(j));
-                    merged = true;
-                    break;
-                }
-            }
-        }
-    }
-    // Many scattered rectangles cost more in clipping than they save.
-    if (rs.size() > 16) {
-        Rect u;
-        for (auto& r : rs)
-            u = u.united(r);
-        rs = {u};
-    }
-    return rs;
-}
-
-bool touches(const Rect& b, const std::vector<Rect>& rects) {
-    for (const Rect& r : rects) {
-        if (!b.intersected(r).empty()) return true;
-    }
-    return false;
-}
-
 cairo_matrix_t toCairo(const Matrix& m, Point origin) {
     cairo_matrix_t cm;
     cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx - origin.x, m.ty - origin.y);
     return cm;
-}
-
-double channel(double v) {
-    return std::clamp(v, 0.0, 255.0) / 255.0;
-}
-
-double alphaOf(const ColorTransform& ct, double alpha) {
-    return std::clamp(alpha * ct.am + ct.ao / 255.0, 0.0, 1.0);
-}
-
-// Sets a transformed colour as the source; false when it would draw nothing.
-bool setColour(cairo_t* c, const ColorTransform& ct, uint32_t rgb, double alpha) {
-    double a = alphaOf(ct, alpha);
-    if (a <= 0) return false;
-    cairo_set_source_rgba(c, channel(double((rgb >> 16) & 0xFF) * ct.rm + ct.ro),
-                          channel(double((rgb >> 8) & 0xFF) * ct.gm + ct.go),
-                          channel(double(rgb & 0xFF) * ct.bm + ct.bo), a);
-    return true;
 }
 
 ColorTransform ownColour(const DisplayObject& o) {
@@ -136,127 +61,6 @@ ColorTransform ownColour(const DisplayObject& o) {
 // Whether nothing below a transform can be seen.
 bool invisible(const ColorTransform& ct) {
     return ct.am <= 0 && ct.ao <= 0;
-}
-
-bool buildPath(cairo_t* c, const std::vector<PathCmd>& path) {
-    cairo_new_path(c);
-    double cx = 0, cy = 0, sx = 0, sy = 0;
-    bool started = false;
-    for (const PathCmd& p : path) {
-        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.x1) ||
-            !std::isfinite(p.y1) || !std::isfinite(p.x2) || !std::isfinite(p.y2)) {
-            cairo_new_path(c);
-            return false;
-        }
-        // A path that does not begin with a move starts at the origin, as the hit test has it.
-        if (!started && p.op != PathCmd::Move) cairo_move_to(c, cx, cy);
-        started = true;
-        switch (p.op) {
-        case PathCmd::Move:
-            cairo_move_to(c, p.x, p.y);
-            cx = sx = p.x;
-            cy = sy = p.y;
-            break;
-        case PathCmd::Line:
-            cairo_line_to(c, p.x, p.y);
-            cx = p.x;
-            cy = p.y;
-            break;
-        case PathCmd::Quad:
-            cairo_curve_to(c, cx + 2.0 / 3 * (p.x1 - cx), cy + 2.0 / 3 * (p.y1 - cy),
-                           p.x + 2.0 / 3 * (p.x1 - p.x), p.y + 2.0 / 3 * (p.y1 - p.y), p.x, p.y);
-            cx = p.x;
-            cy = p.y;
-            break;
-        case PathCmd::Cubic:
-            cairo_curve_to(c, p.x1, p.y1, p.x2, p.y2, p.x, p.y);
-            cx = p.x;
-            cy = p.y;
-            break;
-        case PathCmd::Close:
-            cairo_close_path(c);
-            cx = sx;
-            cy = sy;
-            break;
-        }
-    }
-    return true;
-}
-
-void drawItem(cairo_t* c, const VectorItem& item, const ColorTransform& ct) {
-    bool stroke = item.stroke && item.stroke->width > 0 && std::isfinite(item.stroke->width) &&
-                  alphaOf(ct, item.stroke->alpha) > 0;
-    bool fill = item.fill && alphaOf(ct, item.fill->alpha) > 0;
-    if (!(fill || stroke) || !buildPath(c, item.path)) return;
-    if (fill) {
-        setColour(c, ct, item.fill->rgb, item.fill->alpha);
-        cairo_set_fill_rule(c, item.evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
-        if (stroke) {
-            cairo_fill_preserve(c);
-        } else {
-            cairo_fill(c);
-        }
-    }
-    if (stroke) {
-        const StrokeStyle& s = *item.stroke;
-        setColour(c, ct, s.rgb, s.alpha);
-        cairo_set_line_width(c, s.width);
-        cairo_set_line_cap(c, s.roundCaps ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_SQUARE);
-        cairo_set_line_join(c, s.roundJoins ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
-        cairo_set_miter_limit(c, MiterLimit);
-        cairo_stroke(c);
-    }
-}
-
-void drawVector(cairo_t* c, const VectorGraphic& vg, const ColorTransform& ct) {
-    for (const VectorItem& item : vg.items)
-        drawItem(c, item, ct);
-}
-
-// How far past half the line width miters and square caps may reach.
-double miterPad(const VectorItem& item) {
-    return item.stroke && (!item.stroke->roundCaps || !item.stroke->roundJoins)
-               ? item.stroke->width * MiterLimit / 2
-               : 0;
-}
-
-Rect padded(const Rect& r, double pad) {
-    return pad > 0 && !r.empty() ? Rect{r.x - pad, r.y - pad, r.w + 2 * pad, r.h + 2 * pad} : r;
-}
-
-// Bounds of drawn vector artwork: the geometry's, widened where miters and
-// square caps may reach past half the line width.
-Rect vectorBounds(const VectorGraphic& vg) {
-    if (vg.empty()) return {};
-    double pad = 0;
-    for (const VectorItem& item : vg.items)
-        pad = std::max(pad, miterPad(item));
-    return padded(vg.bounds(), pad);
-}
-
-// vectorBounds of drawing calls, kept from frame to frame: items before the
-// last stay as they are within a lineage, so only the last is measured again.
-struct GrowingBounds {
-    unsigned long long lineage = 0;
-    size_t done = 0; // items measured into ext and pad
-    Extent ext;
-    double pad = 0;
-};
-
-Rect graphicsBounds(const Graphics& gr, GrowingBounds& gb) {
-    const auto& items = gr.data().items;
-    if (items.empty()) return {};
-    if (gb.lineage != gr.lineage() || gb.done >= items.size()) {
-        gb = {};
-        gb.lineage = gr.lineage();
-    }
-    for (; gb.done + 1 < items.size(); ++gb.done) {
-        gb.ext.add(extentOf(items[gb.done]));
-        gb.pad = std::max(gb.pad, miterPad(items[gb.done]));
-    }
-    Extent e = gb.ext;
-    e.add(extentOf(items.back()));
-    return padded(e.rect(), std::max(gb.pad, miterPad(items.back())));
 }
 
 // The drawing calls of o, a shape or container; null for other objects.
