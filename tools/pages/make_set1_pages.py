@@ -63,34 +63,11 @@ def cat():
     return P
 
 
-def flower5(cx, cy, r, n=5, pr=None, rot=-90):
-    """round petals around a centre, returned as one union shape"""
-    pr = pr or r * 0.62
-    sh = []
-    for i in range(n):
-        a = math.radians(rot + 360 * i / n)
-        sh.append(circle(cx + r * math.cos(a), cy + r * math.sin(a), pr))
-    return union_subs(*sh)
-
-
-def cloud(cx, cy, s=1.0):
-    return union_subs(ellipse(cx, cy + 8 * s, 62 * s, 22 * s), circle(cx - 28 * s, cy, 22 * s),
-                      circle(cx + 2 * s, cy - 12 * s, 28 * s), circle(cx + 32 * s, cy + 2 * s, 20 * s))
-
-
-def sun_rays(P, cx, cy, r0, r1, n=10, w=3.5):
-    for i in range(n):
-        a = 2 * math.pi * i / n
-        P.line("M%.1f %.1f L%.1f %.1f" % (cx + r0 * math.cos(a), cy + r0 * math.sin(a),
-                                          cx + r1 * math.cos(a), cy + r1 * math.sin(a)), w)
-
-
 @page(2)
 def house():
     P = Page("house")
     P.region("#6edbf3", rect(0, 0, 600, 400))                      # sky
-    P.region("#e3dd00", circle(545, 58, 32))                       # sun
-    sun_rays(P, 545, 58, 42, 56)
+    sun(P, 545, 58, 32)
     P.region("#fcfcfc", cloud(110, 62))
     P.region("#fcfcfc", cloud(390, 48, 0.8))
     P.region("#a6c260", ellipse(470, 290, 240, 92))                # hill
@@ -124,7 +101,7 @@ def house():
     # flowers in front of the left fence
     for (x, top, col) in ((40, 318, "#c12f8a"), (98, 330, "#715bf6"), (150, 316, "#ff0000")):
         P.region("#6b9000", rect(x - 5, top, 10, 380 - top + 12), ellipse(x + 15, top + 40, 15, 7, -30))
-        P.region(col, flower5(x, top, 16, 5, 12))
+        P.region(col, petals(x, top, 16, 5, 12))
         P.region("#e3dd00", circle(x, top, 9))
     P.region("#6b9000", union_subs(circle(410, 352, 26), circle(440, 340, 30), circle(472, 354, 24), ellipse(440, 362, 54, 18)))  # bush
     return P
@@ -134,8 +111,7 @@ def house():
 def car():
     P = Page("car")
     P.region("#6edbf3", rect(0, 0, 600, 400))                      # sky
-    P.region("#e3dd00", circle(72, 66, 34))
-    sun_rays(P, 72, 66, 44, 58)
+    sun(P, 72, 66, 34)
     P.region("#fcfcfc", cloud(290, 60, 0.9))
     P.region("#fcfcfc", cloud(490, 92, 0.75))
     P.region("#a6c260", path("M0 210 C80 160 160 170 230 200 C310 150 420 150 480 196 C530 170 570 175 600 190 L600 290 L0 290 Z"))  # hills
@@ -195,7 +171,7 @@ def flowerpot():
     P.region("#ff0000", path("M228 134 C234 106 230 84 220 64 C204 80 194 96 190 118 Z"))
     P.region("#ff5151", path("M154 118 C150 168 230 168 226 118 C216 102 204 80 190 56 C176 80 164 102 154 118 Z"))
     # round flower
-    P.region("#c12f8a", flower5(426, 122, 34, 6, 23, -90))
+    P.region("#c12f8a", petals(426, 122, 34, 6, 23, -90))
     P.region("#ea9a00", circle(426, 122, 22))
     def potx(y, side):  # pot sides from (236,282)-(258,376)
         t = (y - 282) / 94
@@ -278,14 +254,13 @@ def fish():
 def butterfly():
     P = Page("butterfly")
     P.region("#6edbf3", rect(0, 0, 600, 400))                      # sky
-    P.region("#e3dd00", circle(62, 58, 30))
-    sun_rays(P, 62, 58, 40, 54)
+    sun(P, 62, 58)
     P.region("#fcfcfc", cloud(520, 66, 0.85))
     P.region("#98c229", path("M0 320 C120 300 220 318 300 326 C400 336 500 300 600 312 L600 400 L0 400 Z"))  # grass
     for (x, y, col) in ((86, 300, "#ff7e7e"), (524, 292, "#715bf6")):
         P.region("#6b9000", rect(x - 5, y, 10, 400 - y + 8))
         P.region("#6b9000", ellipse(x + 22, y + 58, 20, 9, -30))
-        P.region(col, flower5(x, y, 24, 5, 18))
+        P.region(col, petals(x, y, 24, 5, 18))
         P.region("#e3dd00", circle(x, y, 13))
     lower = blob((312, 206), (372, 204), (424, 230), (440, 282), (408, 318), (356, 310), (318, 262))
     upper = blob((310, 180), (336, 112), (392, 62), (456, 58), (490, 92), (480, 150), (430, 196), (330, 214))
@@ -325,7 +300,7 @@ def rainbow():
     P.region("#6b9000", ellipse(440, 412, 280, 78))                 # hills
     P.region("#98c229", ellipse(120, 420, 270, 72))
     for (x, y, col) in ((75, 375, "#ff5151"), (200, 375, "#c12f8a"), (475, 375, "#fcfcfc")):
-        P.region(col, flower5(x, y, 18, 5, 12))
+        P.region(col, petals(x, y, 18, 5, 12))
         P.region("#e3dd00", circle(x, y, 9))
     return P
 
@@ -334,8 +309,7 @@ def rainbow():
 def dog():
     P = Page("dog")
     P.region("#6edbf3", rect(0, 0, 600, 400))                      # sky
-    P.region("#e3dd00", circle(60, 56, 28))
-    sun_rays(P, 60, 56, 38, 52)
+    sun(P, 60, 56, 28)
     P.region("#fcfcfc", cloud(380, 56, 0.8))
     P.region("#98c229", path("M0 272 C150 256 300 284 420 272 C500 264 560 262 600 268 L600 400 L0 400 Z"))  # grass
     P.region("#ff0000", polygon((432, 372), (432, 232), (500, 180), (568, 232), (568, 372)))  # doghouse
@@ -373,7 +347,6 @@ def dog():
     return P
 
 
-
 def wavy(y, amp, wl, bottom=400, x0=0, x1=600):
     d = "M%d %d" % (x0, y)
     x = x0
@@ -389,8 +362,7 @@ def wavy(y, amp, wl, bottom=400, x0=0, x1=600):
 def boat():
     P = Page("boat")
     P.region("#6edbf3", rect(0, 0, 600, 400))                      # sky
-    P.region("#e3dd00", circle(528, 66, 32))
-    sun_rays(P, 528, 66, 42, 56)
+    sun(P, 528, 66, 32)
     P.region("#fcfcfc", cloud(104, 60, 0.9))
     P.region("#fcfcfc", cloud(372, 46, 0.7))
     P.line("M170 132 C176 124 184 124 188 132 C192 124 200 124 206 132")
@@ -419,8 +391,7 @@ def boat():
 def appletree():
     P = Page("apple tree")
     P.region("#6edbf3", rect(0, 0, 600, 400))                      # sky
-    P.region("#e3dd00", circle(66, 60, 30))
-    sun_rays(P, 66, 60, 40, 54)
+    sun(P, 66, 60)
     P.region("#fcfcfc", cloud(500, 56, 0.85))
     P.region("#a6c260", ellipse(120, 310, 240, 70))                # hill
     P.region("#98c229", path("M0 312 C150 292 300 318 430 304 C500 298 560 296 600 302 L600 400 L0 400 Z"))  # grass
@@ -439,7 +410,7 @@ def appletree():
     P.region("#ff0000", circle(200, 372, 15))                       # fallen apple
     P.line("M200 360 C200 354 203 350 206 348", 3)
     for (x, y, col) in ((50, 350, "#c12f8a"), (125, 375, "#fcfcfc"), (550, 350, "#715bf6")):
-        P.region(col, flower5(x, y, 18, 5, 12))
+        P.region(col, petals(x, y, 18, 5, 12))
         P.region("#e3dd00", circle(x, y, 9))
     return P
 
@@ -448,8 +419,7 @@ def appletree():
 def bird():
     P = Page("bird")
     P.region("#6edbf3", rect(0, 0, 600, 400))                      # sky
-    P.region("#e3dd00", circle(540, 60, 30))
-    sun_rays(P, 540, 60, 40, 54)
+    sun(P, 540, 60)
     P.region("#fcfcfc", cloud(104, 64, 0.85))
     P.region("#fcfcfc", cloud(372, 46, 0.65))
     P.region("#a6c260", ellipse(430, 420, 280, 76))                # hills
@@ -461,7 +431,7 @@ def bird():
                              (454, 190, 24, 11, -60), (520, 280, 26, 11, 25), (352, 306, 26, 11, 40)):
         P.region("#98c229", ellipse(x, y, rx, ry, a))
     for (x, y, col) in ((130, 262, "#ffc6c6"), (496, 226, "#ffc6c6")):
-        P.region(col, flower5(x, y, 15, 5, 11))
+        P.region(col, petals(x, y, 15, 5, 11))
         P.region("#e3dd00", circle(x, y, 8))
     k, ox, oy = 1.32, 268, 272
     P.xf = (k, 0, 0, k, ox - k * ox, oy - k * oy)   # the bird, drawn larger about its feet
@@ -484,8 +454,7 @@ def bird():
 def train():
     P = Page("train")
     P.region("#6edbf3", rect(0, 0, 600, 400))                      # sky
-    P.region("#e3dd00", circle(62, 58, 30))
-    sun_rays(P, 62, 58, 40, 54)
+    sun(P, 62, 58)
     P.region("#fcfcfc", cloud(330, 56, 0.8))
     P.region("#a6c260", path("M0 250 C80 200 160 200 240 240 C320 190 420 190 500 236 C540 220 570 220 600 230 L600 320 L0 320 Z"))  # hills
     P.region("#98c229", rect(0, 296, 600, 104))                     # grass

@@ -30,33 +30,6 @@ def page(s, n):
 
 
 # ---------------------------------------------------------------- scenery helpers
-def cloud(cx, cy, s=1.0):
-    return union_subs(ellipse(cx, cy + 8 * s, 62 * s, 22 * s), circle(cx - 28 * s, cy, 22 * s),
-                      circle(cx + 2 * s, cy - 12 * s, 28 * s), circle(cx + 32 * s, cy + 2 * s, 20 * s))
-
-
-def sun(P, cx, cy, r=30, n=10):
-    P.region(YELLOW, circle(cx, cy, r))
-    for i in range(n):
-        a = 2 * math.pi * i / n
-        P.line("M%.1f %.1f L%.1f %.1f" % (cx + (r + 10) * math.cos(a), cy + (r + 10) * math.sin(a),
-                                          cx + (r + 24) * math.cos(a), cy + (r + 24) * math.sin(a)))
-
-
-def petals(cx, cy, r, n=5, pr=None, rot=-90):
-    pr = pr or r * 0.62
-    return union_subs(*[circle(cx + r * math.cos(math.radians(rot + 360 * i / n)),
-                               cy + r * math.sin(math.radians(rot + 360 * i / n)), pr) for i in range(n)])
-
-
-def flower(P, x, y, col, r=16, stem=0):
-    """a five-petal flower, optionally on a stem reaching down stem pixels"""
-    if stem:
-        P.region(GREEN, rect(x - 4, y, 8, stem), ellipse(x + 14, y + stem * 0.6, 14, 6, -30))
-    P.region(col, petals(x, y, r, 5, r * 0.72))
-    P.region(YELLOW, circle(x, y, r * 0.55))
-
-
 def ground(y, amp=10, seed=0):
     """gently rolling ground from height y down to the bottom"""
     d = "M0 %d" % y
@@ -419,8 +392,9 @@ def snail():
     P.region(CREAM, path("M520 352 C526 320 528 300 526 278 L554 278 C552 300 554 320 562 352 Z"))
     P.region(RED, path("M482 282 C482 222 600 222 600 282 C560 290 522 290 482 282 Z"))
     P.region(WHITE, circle(508, 258, 9), circle(540, 244, 10), circle(574, 262, 9))
-    flower(P, 80, 240, CORAL, 20, 140)
-    flower(P, 32, 312, VIOLET, 16, 90)
+    for (x, y, col, r, stem) in ((80, 240, CORAL, 20, 140), (32, 312, VIOLET, 16, 90)):
+        P.region(GREEN, rect(x - 4, y, 8, stem), ellipse(x + 14, y + stem * 0.6, 14, 6, -30))
+        flower(P, x, y, col, r)
     # the snail, crawling right
     body = path("M118 340 C130 326 170 318 220 316 L380 316 C400 316 410 300 414 280 C418 250 424 226 450 224 C478 222 490 246 488 276 C486 306 480 326 490 340 Z")
     P.region(CREAM, ribbon([(436, 236), (426, 206), (418, 180)], 10, 8), ribbon([(466, 234), (474, 206), (482, 180)], 10, 8))  # eye stalks

@@ -22,34 +22,6 @@ def page(s, n):
 
 
 # ---------------------------------------------------------------- helpers
-def flower5(cx, cy, r, n=5, pr=None, rot=-90):
-    """round petals around a centre, as one union shape"""
-    pr = pr or r * 0.62
-    return union_subs(*[circle(cx + r * math.cos(math.radians(rot + 360 * i / n)),
-                               cy + r * math.sin(math.radians(rot + 360 * i / n)), pr) for i in range(n)])
-
-
-def cloud(cx, cy, s=1.0):
-    return union_subs(ellipse(cx, cy + 8 * s, 62 * s, 22 * s), circle(cx - 28 * s, cy, 22 * s),
-                      circle(cx + 2 * s, cy - 12 * s, 28 * s), circle(cx + 32 * s, cy + 2 * s, 20 * s))
-
-
-def sun_rays(P, cx, cy, r0, r1, n=10, w=3.5):
-    for i in range(n):
-        a = 2 * math.pi * i / n
-        P.line("M%.1f %.1f L%.1f %.1f" % (cx + r0 * math.cos(a), cy + r0 * math.sin(a),
-                                          cx + r1 * math.cos(a), cy + r1 * math.sin(a)), w)
-
-
-def sky(P, sun=(540, 60), clouds=((110, 62, 0.9), (380, 48, 0.7))):
-    P.region("#6edbf3", rect(0, 0, 600, 400))
-    if sun:
-        P.region("#e3dd00", circle(sun[0], sun[1], 30))
-        sun_rays(P, sun[0], sun[1], 40, 54)
-    for (x, y, s) in clouds:
-        P.region("#fcfcfc", cloud(x, y, s))
-
-
 def tube(pts, widths, step=6.0):
     """closed smooth shape along a centre line through pts; its width runs through
     the values of `widths`, spread evenly over the length (0 gives a point)"""
@@ -404,7 +376,7 @@ def teaparty():
     P.region("#2632ee", rect(240, 292, 120, 18, 6))                 # foot
     P.region("#2632ee", path("M196 196 C236 206 364 206 404 196 C408 208 410 218 410 226 C364 238 236 238 190 226 "
                              "C190 216 192 206 196 196 Z"))       # band
-    P.region("#fcfcfc", flower5(300, 262, 17, 5, 12))               # flower
+    P.region("#fcfcfc", petals(300, 262, 17, 5, 12))               # flower
     P.region("#e3dd00", circle(300, 262, 9))
     P.region("#2632ee", path("M236 144 C246 112 354 112 364 144 Z"))   # lid
     P.region("#71adf6", ellipse(300, 146, 74, 10))                  # lid rim
@@ -433,7 +405,7 @@ def teaparty():
 @page(4, 7)
 def picnic():
     P = Page("picnic")
-    sky(P, sun=(60, 56), clouds=((250, 56, 0.8), (470, 44, 0.7)))
+    sky(P, (60, 56), ((250, 56, 0.8), (470, 44, 0.7)))
     P.region("#a6c260", path("M0 196 C120 150 240 160 330 190 C420 150 520 150 600 180 L600 260 L0 260 Z"))   # hills
     P.region("#98c229", path("M0 232 C150 214 450 214 600 232 L600 400 L0 400 Z"))   # meadow
     P.region("#6a4000", path("M512 240 L520 150 L540 150 L548 240 Z"))              # tree
@@ -463,7 +435,7 @@ def picnic():
     P.region("#fcfcfc", path("M260 356 L296 356 L292 388 L264 388 Z"))   # cup
     P.region("#ff0000", heart(334, 368, 16))                          # strawberry tart
     for (x, y, col) in ((40, 264, "#ff7e7e"), (90, 290, "#fcfcfc"), (560, 292, "#715bf6")):
-        P.region(col, flower5(x, y, 13, 5, 9))
+        P.region(col, petals(x, y, 13, 5, 9))
         P.region("#e3dd00", circle(x, y, 7))
     return P
 
@@ -531,7 +503,7 @@ def arch(x, y, w, h):
 @page(5, 1)
 def castle():
     P = Page("castle")
-    sky(P, sun=(210, 52), clouds=((400, 44, 0.65),))
+    sky(P, (210, 52), ((400, 44, 0.65),))
     P.region("#a6c260", path("M0 260 C120 220 220 230 300 250 C400 220 500 220 600 250 L600 320 L0 320 Z"))
     P.region("#98c229", rect(0, 300, 600, 100))                      # grass
     for (x, col) in ((114, "#ff0000"), (486, "#ff0000"), (300, "#e3dd00")):
@@ -557,7 +529,7 @@ def castle():
     P.region("#b77000", polygon((256, 350), (344, 350), (360, 386), (240, 386)))  # bridge
     P.line("M252 362 L348 362 M248 374 L352 374", 3)
     for (x, y, c) in ((40, 330, "#ff7e7e"), (540, 332, "#fcfcfc"), (160, 390, "#c12f8a"), (452, 392, "#e3dd00")):
-        P.region(c, flower5(x, y, 11, 5, 8))
+        P.region(c, petals(x, y, 11, 5, 8))
     return P
 
 
@@ -594,7 +566,7 @@ def robot():
 @page(5, 3)
 def dinosaur():
     P = Page("dinosaur")
-    sky(P, sun=(70, 60), clouds=((300, 44, 0.7),))
+    sky(P, (70, 60), ((300, 44, 0.7),))
     P.region("#6a4000", polygon((430, 230), (500, 100), (530, 100), (600, 230)))     # volcano
     P.region("#ff0000", path("M500 100 C496 80 508 70 504 52 C514 62 518 70 516 82 C522 72 532 66 534 56 C540 72 536 86 530 100 Z"))
     P.region("#a6c260", path("M0 226 C150 206 450 206 600 226 L600 400 L0 400 Z"))   # ground
@@ -618,7 +590,7 @@ def dinosaur():
     P.line("M160 114 C170 126 190 128 206 120", 3)
     P.dot(circle(156, 100, 3))
     for (x, y, c) in ((140, 360, "#ff7e7e"), (520, 370, "#e3dd00"), (470, 386, "#fcfcfc")):
-        P.region(c, flower5(x, y, 11, 5, 8))
+        P.region(c, petals(x, y, 11, 5, 8))
     return P
 
 
@@ -655,14 +627,14 @@ def unicorn():
     for (x, y) in ((60, 60), (100, 220), (520, 60)):
         P.region("#e3dd00", star(x, y, 7, 16, 5))
     for (x, y, c) in ((60, 370, "#ff7e7e"), (440, 372, "#e3dd00"), (540, 360, "#c12f8a")):
-        P.region(c, flower5(x, y, 11, 5, 8))
+        P.region(c, petals(x, y, 11, 5, 8))
     return P
 
 
 @page(5, 5)
 def dragon():
     P = Page("dragon")
-    sky(P, sun=None, clouds=((90, 60, 0.9), (520, 50, 0.8)))
+    sky(P, None, ((90, 60, 0.9), (520, 50, 0.8)))
     P.region("#a6c260", path("M0 240 C100 200 200 210 300 240 C400 210 500 200 600 230 L600 400 L0 400 Z"))
     P.region("#98c229", path("M0 310 C150 294 450 294 600 310 L600 400 L0 400 Z"))
     # dragon sitting, facing right
@@ -690,7 +662,7 @@ def dragon():
     P.region("#ff7e7e", circle(320, 140, 9))
     P.region("#bebebe", circle(470, 100, 14), circle(498, 86, 18), circle(530, 96, 14))   # puff of smoke
     for (x, y, c) in ((470, 360, "#ff7e7e"), (540, 340, "#fcfcfc"), (80, 370, "#e3dd00")):
-        P.region(c, flower5(x, y, 11, 5, 8))
+        P.region(c, petals(x, y, 11, 5, 8))
     return P
 
 
@@ -729,7 +701,7 @@ def mermaid():
 @page(5, 7)
 def pirateship():
     P = Page("pirate ship")
-    sky(P, sun=(530, 60), clouds=((90, 56, 0.8),))
+    sky(P, (530, 60), ((90, 56, 0.8),))
     P.line("M232 44 C238 36 246 36 250 44 C254 36 262 36 268 44")       # gulls
     P.line("M460 128 C464 122 470 122 473 128 C476 122 482 122 486 128")
     P.region("#0097b9", wavy_sea(282, 7, 60))                         # sea
@@ -860,7 +832,7 @@ def teddybear():
 @page(5, 11)
 def fairyhouse():
     P = Page("mushroom fairy house")
-    sky(P, sun=(540, 56), clouds=((90, 56, 0.8),))
+    sky(P, (540, 56), ((90, 56, 0.8),))
     P.region("#98c229", path("M0 280 C150 262 450 262 600 280 L600 400 L0 400 Z"))   # meadow
     P.region("#eec070", path("M230 200 L370 200 C376 250 380 300 384 346 L216 346 C220 300 224 250 230 200 Z"))   # stem house
     P.region("#b77000", arch(272, 270, 56, 76))                      # door
@@ -875,7 +847,7 @@ def fairyhouse():
     P.region("#c12f8a", circle(126, 256, 18), circle(476, 248, 18))   # tall flowers
     P.region("#e3dd00", circle(126, 256, 8), circle(476, 248, 8))
     for (x, y, c) in ((60, 320, "#715bf6"), (200, 380, "#fcfcfc"), (420, 372, "#ff7e7e"), (550, 336, "#e3dd00")):
-        P.region(c, flower5(x, y, 11, 5, 8))
+        P.region(c, petals(x, y, 11, 5, 8))
     # a little fairy
     P.region("#6edbf3", ellipse(520, 166, 22, 12, -30), ellipse(556, 166, 22, 12, 30))   # wings
     P.region("#c161b5", polygon((538, 170), (554, 204), (522, 204)))  # dress
@@ -888,7 +860,7 @@ def fairyhouse():
 @page(5, 12)
 def knight():
     P = Page("knight on a horse")
-    sky(P, sun=(540, 56), clouds=((100, 56, 0.8), (360, 40, 0.6)))
+    sky(P, (540, 56), ((100, 56, 0.8), (360, 40, 0.6)))
     P.region("#a6c260", path("M0 240 C120 210 240 220 320 240 C420 210 520 214 600 230 L600 320 L0 320 Z"))
     P.region("#98c229", rect(0, 300, 600, 100))
     # horse facing right

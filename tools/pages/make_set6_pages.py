@@ -4,7 +4,7 @@ import os
 import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pagelib import *
-from make_set1_pages import cloud, sun_rays, flower5, wavy, ell_band
+from make_set1_pages import wavy, ell_band
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "coloringbook", "pages", "set6", "page%02d.svg")
 PAGES = {}
 
@@ -20,14 +20,6 @@ def page(n):
 SKY, SUN, WHITE, GRASS, HILL, DARKGREEN = "#6edbf3", "#e3dd00", "#fcfcfc", "#98c229", "#a6c260", "#6b9000"
 
 
-def sky_sun(P, sx=540, sy=60, clouds=((104, 62, 0.85),)):
-    P.region(SKY, rect(0, 0, 600, 400))
-    P.region(SUN, circle(sx, sy, 30))
-    sun_rays(P, sx, sy, 40, 54)
-    for (x, y, s) in clouds:
-        P.region(WHITE, cloud(x, y, s))
-
-
 def leaf(cx, cy, ln, wd, ang):
     """pointed leaf centred on (cx, cy), long axis at ang degrees"""
     h, k = ln / 2, wd / 2
@@ -41,11 +33,6 @@ def leaf_vein(P, cx, cy, ln, ang, w=3):
     r = math.radians(ang)
     dx, dy = math.cos(r) * ln * 0.36, math.sin(r) * ln * 0.36
     P.line("M%.1f %.1f L%.1f %.1f" % (cx - dx, cy - dy, cx + dx, cy + dy), w)
-
-
-def flower(P, x, y, col, r=18):
-    P.region(col, flower5(x, y, r, 5, r * 0.68))
-    P.region(SUN if col != SUN else "#ea9a00", circle(x, y, r * 0.5))
 
 
 def rot_about(deg, cx, cy):
@@ -75,7 +62,7 @@ def pickets(y0, y1, x0=0, x1=600, step=46, w=18):
 @page(1)
 def horse():
     P = Page("horse")
-    sky_sun(P, 540, 58, ((110, 60, 0.85), (330, 44, 0.65)))
+    sky(P, (540, 58), ((110, 60, 0.85), (330, 44, 0.65)))
     P.region(HILL, ellipse(120, 300, 260, 90))                     # hills
     P.region(HILL, ellipse(520, 290, 200, 70))
     P.region(GRASS, path("M0 290 C150 276 300 296 420 286 C500 280 560 280 600 284 L600 400 L0 400 Z"))
@@ -106,7 +93,7 @@ def horse():
 @page(2)
 def cow():
     P = Page("cow")
-    sky_sun(P, 70, 58, ((300, 56, 0.8),))
+    sky(P, (70, 58), ((300, 56, 0.8),))
     P.region(HILL, ellipse(300, 300, 360, 80))
     P.region(GRASS, path("M0 280 C150 268 300 290 420 280 C500 274 560 274 600 278 L600 400 L0 400 Z"))
     # barn
@@ -149,7 +136,7 @@ def cow():
 @page(3)
 def pig():
     P = Page("pig")
-    sky_sun(P, 536, 60, ((100, 62, 0.85), (350, 48, 0.65)))
+    sky(P, (536, 60), ((100, 62, 0.85), (350, 48, 0.65)))
     P.region(GRASS, path("M0 232 C150 220 300 240 420 230 C500 224 560 224 600 228 L600 400 L0 400 Z"))
     P.region("#b77000", *pickets(180, 250, 6, 600, 58, 18))
     P.region("#eec070", rect(0, 196, 600, 12), rect(0, 222, 600, 12))
@@ -175,7 +162,7 @@ def pig():
 @page(4)
 def sheep():
     P = Page("sheep")
-    sky_sun(P, 70, 60, ((300, 54, 0.8), (500, 80, 0.7)))
+    sky(P, (70, 60), ((300, 54, 0.8), (500, 80, 0.7)))
     P.region(HILL, ellipse(460, 280, 260, 80))
     P.region(GRASS, path("M0 272 C150 262 300 284 420 276 C500 270 560 270 600 274 L600 400 L0 400 Z"))
     P.region("#6a4000", rect(528, 170, 20, 110))                   # tree
@@ -217,14 +204,14 @@ def duck(P, x, y, s, body, beak, flip=False):
 @page(5)
 def ducks():
     P = Page("ducks")
-    sky_sun(P, 540, 58, ((110, 58, 0.85), (330, 44, 0.65)))
+    sky(P, (540, 58), ((110, 58, 0.85), (330, 44, 0.65)))
     P.region(HILL, ellipse(150, 200, 240, 60), ellipse(470, 204, 220, 50))
     P.region(GRASS, path("M0 196 C150 186 300 204 420 194 C500 188 560 188 600 192 L600 400 L0 400 Z"))
     P.region("#03c4ea", blob((20, 280), (150, 230), (300, 222), (460, 230), (584, 278), (480, 356), (300, 374), (110, 356)))  # pond
     for (x, y) in ((136, 320), (460, 330)):
         P.line("M%d %d C%d %d %d %d %d %d" % (x - 30, y, x - 10, y - 6, x + 10, y - 6, x + 30, y), 3)
     P.region(DARKGREEN, sector(470, 334, 46, 20, 335).transformed((1, 0, 0, 0.45, 0, 184)))  # lily pad
-    P.region("#ff7e7e", flower5(476, 330, 12, 5, 10))
+    P.region("#ff7e7e", petals(476, 330, 12, 5, 10))
     P.region(SUN, circle(476, 330, 7))
     duck(P, 366, 282, 1.2, WHITE, "#ea9a00")
     duck(P, 214, 296, 0.72, SUN, "#ea9a00")
@@ -240,7 +227,7 @@ def ducks():
 @page(6)
 def bee():
     P = Page("bee")
-    sky_sun(P, 540, 58, ((110, 58, 0.85),))
+    sky(P, (540, 58), ((110, 58, 0.85),))
     P.region(GRASS, path("M0 300 C150 288 300 310 420 300 C500 294 560 292 600 296 L600 400 L0 400 Z"))
     # flowers
     for (x, y, r, c, lf) in ((108, 226, 36, "#ff5151", 1), (300, 300, 26, "#715bf6", -1), (486, 206, 40, "#c12f8a", 1)):
@@ -248,7 +235,7 @@ def bee():
         P.region(DARKGREEN, rect(x - 6, y, 12, 410 - y), leaf(x + 28 * lf, ly, 58, 22, -35 * lf), leaf(x - 28 * lf, ly + 30, 58, 22, 35 * lf))
         leaf_vein(P, x + 28 * lf, ly, 58, -35 * lf)
         leaf_vein(P, x - 28 * lf, ly + 30, 58, 35 * lf)
-        P.region(c, flower5(x, y, r, 6, r * 0.62))
+        P.region(c, petals(x, y, r, 6, r * 0.62))
         P.region("#ea9a00", circle(x, y, r * 0.52))
     # flight path
     for i in range(7):
@@ -271,11 +258,10 @@ def bee():
     return P
 
 
-
 @page(7)
 def hedgehog():
     P = Page("hedgehog")
-    sky_sun(P, 540, 58, ((300, 50, 0.8),))
+    sky(P, (540, 58), ((300, 50, 0.8),))
     P.region("#6a4000", path("M40 290 L48 150 L76 150 L84 290 Z"))  # tree trunk
     P.region("#ea9a00", blob((62, 30), (120, 54), (138, 110), (110, 160), (60, 170), (10, 150), (-6, 96), (14, 50)))  # autumn crown
     P.region("#98c229", path("M0 272 C150 262 300 282 420 274 C500 268 560 266 600 270 L600 400 L0 400 Z"))  # ground
@@ -316,8 +302,7 @@ def hedgehog():
 def squirrel():
     P = Page("squirrel")
     P.region(SKY, rect(0, 0, 600, 400))
-    P.region(SUN, circle(540, 60, 30))
-    sun_rays(P, 540, 60, 40, 54)
+    sun(P, 540, 60)
     P.region(WHITE, cloud(500, 160, 0.7))
     P.region(GRASS, path("M0 352 C150 342 300 360 420 352 C500 346 560 346 600 350 L600 400 L0 400 Z"))
     P.region("#b77000", path("M52 400 C78 360 86 300 84 200 L82 0 L180 0 L176 200 C174 300 180 360 206 400 Z"),
@@ -358,7 +343,7 @@ def squirrel():
 @page(9)
 def lighthouse():
     P = Page("lighthouse")
-    sky_sun(P, 70, 60, ((240, 56, 0.8),))
+    sky(P, (70, 60), ((240, 56, 0.8),))
     P.line("M150 120 C156 112 164 112 168 120 C172 112 180 112 186 120")
     P.line("M300 140 C305 134 311 134 314 140 C317 134 323 134 328 140")
     P.region("#eae779", polygon((430, 98), (300, 60), (300, 136)), polygon((450, 98), (600, 56), (600, 140)))  # light beams
@@ -401,7 +386,7 @@ def tulip_head(x, y, s=1.0):
 @page(10)
 def windmill():
     P = Page("windmill")
-    sky_sun(P, 540, 58, ((90, 60, 0.8), (470, 150, 0.6)))
+    sky(P, (540, 58), ((90, 60, 0.8), (470, 150, 0.6)))
     P.region(HILL, ellipse(110, 300, 250, 70), ellipse(500, 300, 220, 64))
     P.region(GRASS, path("M0 300 C150 290 300 306 420 298 C500 292 560 292 600 296 L600 400 L0 400 Z"))
     P.region("#bebebe", path("M282 342 L318 342 C330 364 350 384 366 400 L234 400 C250 384 270 364 282 342 Z"))  # path
@@ -483,7 +468,7 @@ def umbrella_top(ax, ay, xs, by):
 @page(12)
 def beach():
     P = Page("beach")
-    sky_sun(P, 520, 60, ((110, 58, 0.85), (330, 44, 0.6)))
+    sky(P, (520, 60), ((110, 58, 0.85), (330, 44, 0.6)))
     P.region("#03c4ea", wavy(176, 5, 60))                            # sea
     P.region(WHITE, path("M460 132 L460 180 L424 180 Z"))            # far boat
     P.region("#ff0000", path("M414 184 L500 184 C494 194 486 198 476 198 L436 198 C426 198 420 194 414 184 Z"))
@@ -518,7 +503,7 @@ def beach():
 @page(13)
 def playground():
     P = Page("playground")
-    sky_sun(P, 300, 56, ((120, 60, 0.8), (470, 50, 0.7)))
+    sky(P, (300, 56), ((120, 60, 0.8), (470, 50, 0.7)))
     P.region(GRASS, path("M0 300 C150 290 300 306 420 298 C500 292 560 292 600 296 L600 400 L0 400 Z"))
     P.region("#eec070", ellipse(200, 362, 120, 26))                   # sand under the slide
     # slide: ladder, platform, chute
@@ -553,7 +538,7 @@ def playground():
 @page(14)
 def kite():
     P = Page("kite")
-    sky_sun(P, 70, 60, ((250, 54, 0.75), (520, 40, 0.7)))
+    sky(P, (70, 60), ((250, 54, 0.75), (520, 40, 0.7)))
     P.line("M170 140 C176 132 184 132 188 140 C192 132 200 132 206 140")
     P.line("M480 180 C485 174 491 174 494 180 C497 174 503 174 508 180")
     P.region(HILL, ellipse(140, 330, 260, 90))
@@ -584,7 +569,7 @@ def kite():
 @page(15)
 def balloons():
     P = Page("balloons")
-    sky_sun(P, 540, 58, ((90, 56, 0.8), (520, 160, 0.6)))
+    sky(P, (540, 58), ((90, 56, 0.8), (520, 160, 0.6)))
     P.region(GRASS, ellipse(300, 450, 420, 110))
     balls = ((300, 96, "#ff0000"), (222, 130, "#e3dd00"), (378, 130, "#2632ee"), (180, 212, "#c12f8a"),
              (420, 212, "#98c229"), (262, 196, "#ea9a00"), (340, 196, "#715bf6"))
@@ -676,7 +661,7 @@ def space():
 @page(18)
 def garden():
     P = Page("garden")
-    sky_sun(P, 540, 58, ((330, 56, 0.8),))
+    sky(P, (540, 58), ((330, 56, 0.8),))
     P.region(WHITE, *pickets(190, 300, 8, 600, 54, 28))                # fence
     P.region(WHITE, rect(0, 214, 600, 14), rect(0, 262, 600, 14))
     P.region(GRASS, path("M0 292 C150 284 300 300 420 294 C500 290 560 290 600 292 L600 400 L0 400 Z"))
@@ -702,7 +687,7 @@ def garden():
     P.region("#03c4ea", polygon((334, 290), (358, 286), (360, 318), (336, 322)))  # rose
     P.region("#71adf6", rect(416, 278, 130, 100, 12))                   # can
     P.region("#fcfcfc", ellipse(480, 328, 30, 22))
-    P.region("#ff5151", flower5(480, 328, 10, 5, 8))
+    P.region("#ff5151", petals(480, 328, 10, 5, 8))
     P.xf = None
     rx, ry = m[0] * 336 + m[2] * 314 + m[4], m[1] * 336 + m[3] * 314 + m[5]
     P.region("#6edbf3", *[drop(rx + dx, ry + dy) for (dx, dy) in ((-10, 24), (-32, 34), (6, 44), (-18, 58), (-42, 66), (-4, 78))])

@@ -370,6 +370,59 @@ def union_subs(*shapes):
     return Shape("path", [s for sh in shapes for s in sh.subs])
 
 
+# ---------------------------------------------------------------- scenery shared by the sets
+YELLOW, ORANGE, CLOUD_WHITE, SKY_BLUE = "#e3dd00", "#ea9a00", "#fcfcfc", "#6edbf3"
+
+
+def petals(cx, cy, r, n=5, pr=None, rot=-90):
+    """n round petals of radius pr on a circle of radius r, as one shape"""
+    pr = pr or r * 0.62
+    sh = []
+    for i in range(n):
+        a = math.radians(rot + 360 * i / n)
+        sh.append(circle(cx + r * math.cos(a), cy + r * math.sin(a), pr))
+    return union_subs(*sh)
+
+
+def cloud(cx, cy, s=1.0):
+    """a puffy cloud: one flat base and three puffs, one outline"""
+    return union_subs(ellipse(cx, cy + 8 * s, 62 * s, 22 * s), circle(cx - 28 * s, cy, 22 * s),
+                      circle(cx + 2 * s, cy - 12 * s, 28 * s), circle(cx + 32 * s, cy + 2 * s, 20 * s))
+
+
+def clouds(P, where, col=CLOUD_WHITE):
+    """one region per cloud, so that one tap fills the cloud it lands on"""
+    for (x, y, s) in where:
+        P.region(col, cloud(x, y, s))
+
+
+def sun_rays(P, cx, cy, r0, r1, n=10, w=3.5):
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        P.line("M%.1f %.1f L%.1f %.1f" % (cx + r0 * math.cos(a), cy + r0 * math.sin(a),
+                                          cx + r1 * math.cos(a), cy + r1 * math.sin(a)), w)
+
+
+def sun(P, cx, cy, r=30, col=YELLOW):
+    """a round sun with ten rays drawn as lines on the sky"""
+    P.region(col, circle(cx, cy, r))
+    sun_rays(P, cx, cy, r + 10, r + 24)
+
+
+def sky(P, sun_at, where, col=SKY_BLUE):
+    """the whole page as sky, a sun (none when sun_at is None) and its clouds"""
+    P.region(col, rect(0, 0, 600, 400))
+    if sun_at:
+        sun(P, sun_at[0], sun_at[1])
+    clouds(P, where)
+
+
+def flower(P, x, y, col, r=18, petal=0.68, heart=0.5):
+    """five petals round a yellow heart (an orange one on yellow petals)"""
+    P.region(col, petals(x, y, r, 5, r * petal))
+    P.region(ORANGE if col == YELLOW else YELLOW, circle(x, y, r * heart))
+
+
 # ---------------------------------------------------------------- lines
 def rdp(pts, eps):
     if len(pts) < 3:
