@@ -91,7 +91,7 @@ def elephant():
     P = Page("elephant")
     P.region(SKY, rect(0, 0, 600, 400))
     sun(P, 64, 60)
-    P.region(WHITE, cloud(250, 60, 0.85), cloud(390, 40, 0.6))
+    clouds(P, ((250, 60, 0.85), (390, 40, 0.6)))
     P.region(SAGE, ellipse(110, 300, 230, 66))
     P.region(LEAF, ground(300, 8))
     tree(P, 64, 330, 22, 110, 46)
@@ -199,7 +199,7 @@ def turtle():
     P = Page("turtle")
     P.region(SKY, rect(0, 0, 600, 400))
     sun(P, 536, 60)
-    P.region(WHITE, cloud(110, 60, 0.85), cloud(330, 44, 0.65))
+    clouds(P, ((110, 60, 0.85), (330, 44, 0.65)))
     P.region(LEAF, ground(298, 8))
     P.region(CYAN, ellipse(90, 352, 80, 24))                                   # pond
     # the turtle, facing right
@@ -344,7 +344,7 @@ def rabbit():
     P = Page("rabbit with carrots")
     P.region(SKY, rect(0, 0, 600, 400))
     sun(P, 536, 60)
-    P.region(WHITE, cloud(90, 56, 0.8), cloud(390, 42, 0.6))
+    clouds(P, ((90, 56, 0.8), (390, 42, 0.6)))
     P.region(LEAF, ground(280, 8))
     P.region(DBROWN, ellipse(470, 344, 118, 30))                               # carrot bed
     for x in (410, 470, 530):
@@ -544,7 +544,7 @@ def airplane():
     P = Page("airplane over clouds")
     P.region(SKY, rect(0, 0, 600, 400))
     sun(P, 530, 62)
-    P.region(WHITE, cloud(120, 60, 0.7), cloud(360, 40, 0.55))
+    clouds(P, ((120, 60, 0.7), (360, 40, 0.55)))
     P.region(LBLUE, union_subs(*[circle(x, 352 + (x % 3) * 8, 44 + (x % 2) * 10) for x in range(0, 640, 60)], rect(0, 360, 600, 40)))  # far cloud bank
     P.region(WHITE, union_subs(*[circle(x, 376 + (x % 2) * 10, 40 + (x % 3) * 6) for x in range(30, 640, 70)], rect(0, 384, 600, 16)))  # near cloud bank
     P.line("M60 150 C66 142 74 142 78 150 C82 142 90 142 96 150")
@@ -569,7 +569,7 @@ def schoolbus():
     P = Page("school bus")
     P.region(SKY, rect(0, 0, 600, 400))
     sun(P, 60, 56)
-    P.region(WHITE, cloud(300, 52, 0.8), cloud(500, 70, 0.6))
+    clouds(P, ((300, 52, 0.8), (500, 70, 0.6)))
     P.region(LEAF, rect(0, 250, 600, 70))                                     # grass
     P.region(LGREY, rect(0, 296, 600, 24))                                    # kerb
     P.region(GREY, rect(0, 320, 600, 80))                                     # road
@@ -600,7 +600,7 @@ def bicycle():
     P = Page("bicycle")
     P.region(SKY, rect(0, 0, 600, 400))
     sun(P, 536, 60)
-    P.region(WHITE, cloud(110, 56, 0.8), cloud(340, 44, 0.6))
+    clouds(P, ((110, 56, 0.8), (340, 44, 0.6)))
     P.region(SAGE, ellipse(420, 260, 260, 60))
     P.region(LEAF, ground(250, 6))
     P.region(TAN, rect(0, 340, 600, 44))                                       # path
@@ -674,7 +674,7 @@ def helicopter():
     P = Page("helicopter")
     P.region(SKY, rect(0, 0, 600, 400))
     sun(P, 64, 60)
-    P.region(WHITE, cloud(520, 60, 0.8), cloud(460, 240, 0.6))
+    clouds(P, ((520, 60, 0.8), (460, 240, 0.6)))
     P.region(SAGE, path("M0 400 L0 320 C80 280 160 300 220 330 C300 270 420 270 600 320 L600 400 Z"))  # hills
     P.region(LEAF, path("M0 400 L0 360 C150 340 300 372 600 350 L600 400 Z"))
     for x in (120, 470):
@@ -754,7 +754,7 @@ def balloon():
     P = Page("hot-air balloon")
     P.region(SKY, rect(0, 0, 600, 400))
     sun(P, 540, 60)
-    P.region(WHITE, cloud(90, 70, 0.8), cloud(500, 190, 0.6))
+    clouds(P, ((90, 70, 0.8), (500, 190, 0.6)))
     P.region(SAGE, path("M0 400 L0 318 C100 290 200 300 300 326 L300 400 Z"))
     P.region(LEAF, path("M200 400 L230 330 C330 300 460 296 600 314 L600 400 Z"))
     P.region(YELLOW, path("M0 400 L0 360 C80 350 160 356 240 372 L250 400 Z"))
