@@ -296,35 +296,31 @@ def fruitbowl():
 @page(4, 4)
 def pizza():
     P = Page("pizza")
-    a, b = [], []
-    for i in range(13):
-        for j in range(9):
-            (a if (i + j) % 2 == 0 else b).append(rect(i * 50 - 12.5, j * 50 - 12.5, 50, 50))
-    P.region("#ff0000", *a)                                         # tablecloth
-    P.region("#fcfcfc", *b)
+    P.region("#ff0000", rect(0, 0, 600, 400))                        # tablecloth
     P.region("#b77000", rect(466, 182, 130, 36, 16))                # board handle
     P.region("#6a4000", circle(572, 200, 8))
     P.region("#b77000", circle(290, 200, 186))                      # board
     P.region("#ea9a00", circle(290, 200, 166))                      # crust
-    cheese = polygon([(290 + (142 + 6 * math.sin(9 * t)) * math.cos(t), 200 + (142 + 6 * math.sin(9 * t)) * math.sin(t))
-                      for t in [2 * math.pi * i / 180 for i in range(180)]])
-    P.region("#e3dd00", cheese)
-    for k in range(4):
-        t = math.pi / 4 * k + math.pi / 8
-        P.line("M%.1f %.1f L%.1f %.1f" % (290 + 166 * math.cos(t), 200 + 166 * math.sin(t),
-                                          290 - 166 * math.cos(t), 200 - 166 * math.sin(t)), 3)
-    pep = [(230, 120), (350, 116), (200, 210), (300, 190), (392, 214), (250, 290), (350, 292), (290, 84)]
-    P.region("#af2b00", *[circle(x, y, 22) for (x, y) in pep])
+
+    def rim(t):
+        r = 142 + 6 * math.sin(9 * t)
+        return (290 + r * math.cos(t), 200 + r * math.sin(t))
+    for k in range(8):                                              # eight slices, each its own region
+        t0 = math.pi / 4 * k + math.pi / 8
+        P.region("#e3dd00", polygon([(290, 200)] + [rim(t0 + math.pi / 4 * i / 20) for i in range(21)]))
+    pep = [(232, 118), (352, 122), (192, 212), (392, 206), (250, 290), (350, 286)]
     for (x, y) in pep:
+        P.region("#af2b00", circle(x, y, 22))
         P.dot(circle(x - 7, y - 5, 3)); P.dot(circle(x + 6, y + 6, 3))
-    P.region("#6b9000", *[ellipse(x, y, 17, 8, 30 * ((x + y) % 5) - 60)
-                          for (x, y) in ((272, 150), (332, 248), (196, 264), (404, 150), (170, 160), (292, 246))])   # basil
-    mush = []
-    for (x, y) in ((238, 168), (356, 164), (304, 318), (168, 228), (410, 270)):
-        mush.append(path("M%d %d C%d %d %d %d %d %d L%d %d L%d %d L%d %d L%d %d Z" % (
+    for (x, y) in ((290, 94), (206, 154), (378, 262), (294, 316)):
+        P.region("#eec070", path("M%d %d C%d %d %d %d %d %d L%d %d L%d %d L%d %d L%d %d Z" % (
             x - 18, y, x - 18, y - 24, x + 18, y - 24, x + 18, y, x + 7, y, x + 7, y + 14, x - 7, y + 14, x - 7, y)))
-    P.region("#eec070", *mush)
-    P.region("#404040", *[circle(x, y, 8) for (x, y) in ((262, 224), (330, 140), (186, 120), (232, 330), (418, 236), (378, 340), (150, 258))])
+    for (x, y, a) in ((300, 162, -30), (232, 248, 30), (360, 166, 60), (290, 240, 0)):
+        P.region("#6b9000", ellipse(x, y, 18, 9, a))                   # basil
+    # a glass of orange juice beside the board
+    P.region("#71adf6", path("M500 256 L580 256 L570 380 L510 380 Z"))
+    P.region("#ea9a00", path("M504 290 L576 290 L570 372 L510 372 Z"))
+    P.region("#ff5151", polygon((548, 300), (556, 300), (576, 236), (568, 234)))   # straw
     return P
 
 
@@ -456,7 +452,6 @@ def lollipop(P, cx, cy, r, base, swirl, turns=2.2):
 def sweets():
     P = Page("sweets jar")
     P.region("#c191bb", rect(0, 0, 600, 400))                        # wall
-    P.region("#fcfcfc", *[circle(x + (40 if y % 2 else 0), 20 + y * 64, 10) for x in range(20, 600, 80) for y in range(5)])  # dots
     P.region("#b77000", rect(0, 320, 600, 80))                       # shelf
     P.line("M0 338 L600 338")
     # jar
@@ -474,14 +469,15 @@ def sweets():
     # lollipops in pots
     for (px, pc, pops) in ((92, "#2632ee", ((60, 140, "#ff0000", "#fcfcfc"), (126, 100, "#e3dd00", "#ff7e7e"))),
                            (508, "#98c229", ((474, 104, "#715bf6", "#fcfcfc"), (540, 146, "#ea9a00", "#ff0000")))):
-        P.region("#fcfcfc", *[rect(x - 5, y, 10, 300 - y) for (x, y, _, _) in pops])   # sticks
+        for (x, y, _, _) in pops:
+            P.region("#fcfcfc", rect(x - 5, y, 10, 300 - y))                    # stick
         for (x, y, bc, sc) in pops:
             lollipop(P, x, y, 42, bc, sc)
         P.region(pc, path("M%d 270 L%d 270 L%d 336 L%d 336 Z" % (px - 50, px + 50, px + 40, px - 40)))
         P.region("#fcfcfc", rect(px - 56, 262, 112, 18, 5))
     # wrapped sweets on the shelf
     for (x, c) in ((170, "#ff5151"), (446, "#03c4ea")):
-        P.region(c, polygon((x - 34, 352), (x - 18, 362), (x - 34, 372)), polygon((x + 34, 352), (x + 18, 362), (x + 34, 372)))
+        P.region(c, polygon((x - 34, 352), (x + 34, 372), (x + 34, 352), (x - 34, 372)))   # the wrapper, twisted at both ends
         P.region(c, ellipse(x, 362, 22, 14))
     return P
 
