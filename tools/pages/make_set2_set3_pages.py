@@ -423,11 +423,15 @@ def ladybug():
     P.region(GREEN, ribbon([(40, 334), (20, 360), (12, 400)], 12, 10))       # leaf stalk
     leaf = path("M40 336 C120 170 320 90 570 106 C510 270 300 370 40 336 Z")
     P.region(LEAF, leaf)
+    # the veins keep clear of the ladybug, so that none seems to cross it
+    bug = (372, 214)
     vein = path("M40 336 C200 260 380 170 570 106")
-    P.line("M40 336 C200 260 380 170 570 106", 3)
     inside = Occ(leaf)
     cl = Shape("path", [vein.subs[0][:-1]]).flat(2.0, close=False)[0]
-    for t in (0.18, 0.38, 0.58, 0.76):
+    far = [p for p in cl if math.hypot(p[0] - bug[0], p[1] - bug[1]) > 112]
+    P.line(polyline_d([p for p in far if p[0] < bug[0]]), 3)
+    P.line(polyline_d([p for p in far if p[0] > bug[0]]), 3)
+    for t in (0.14, 0.32, 0.86):
         i = int(t * (len(cl) - 1))
         (ax, ay), (bx, by) = cl[i - 1], cl[i + 1]
         base = math.atan2(by - ay, bx - ax)
@@ -441,22 +445,28 @@ def ladybug():
                 pts.append(p)
             pts = pts[: max(2, int(len(pts) * 0.8))]
             P.line("M%.1f %.1f L%.1f %.1f" % (pts[0] + pts[-1]), 3)
-    P.region(CYAN, ellipse(130, 268, 12, 14), ellipse(470, 214, 12, 14))      # dew drops
+    P.region(CYAN, ellipse(150, 262, 12, 14))                                # dew drop
     P.region(GREEN, ellipse(486, 358, 66, 20, -8))                           # small leaf
     P.line("M428 366 L540 350", 3)
-    P.region(CORAL, petals(560, 240, 18, 5, 14)); P.region(YELLOW, circle(560, 240, 10))
-    # the ladybug
+    flower(P, 560, 240, CORAL, 18, 0.78, 0.55)
+    # the ladybug, crawling up the leaf
+    x, y = bug
     for sgn in (-1, 1):
-        P.line("M%d 166 C%d 130 %d 110 %d 98" % (330 + sgn * 10, 330 + sgn * 18, 330 + sgn * 30, 330 + sgn * 44), 3)
-        P.dot(circle(330 + sgn * 46, 96, 6))
-        for y in (220, 252, 284):
-            P.line("M%d %d L%d %d L%d %d" % (330 + sgn * 60, y, 330 + sgn * 86, y - 8, 330 + sgn * 96, y + 4), 3.5)
-    P.region(BLACK, circle(330, 168, 38))                                     # head
-    P.region(WHITE, circle(314, 156, 9), circle(346, 156, 9))
-    P.dot(circle(316, 158, 4)); P.dot(circle(344, 158, 4))
-    P.region(RED, path("M330 194 C290 194 258 220 258 252 C258 290 292 312 330 312 Z"),
-             path("M330 194 C370 194 402 220 402 252 C402 290 368 312 330 312 Z"))   # wing cases
-    P.region(BLACK, circle(296, 226, 13), circle(364, 226, 13), circle(284, 268, 13), circle(376, 268, 13), circle(312, 292, 11), circle(348, 292, 11))
+        P.line("M%d %d C%d %d %d %d %d %d" % (x + sgn * 12, y - 108, x + sgn * 20, y - 136, x + sgn * 34, y - 152,
+                                              x + sgn * 50, y - 160), 3.5)          # antennae
+        P.dot(circle(x + sgn * 52, y - 161, 7))
+        for (dy, dx) in ((-30, 14), (4, 20), (38, 12)):
+            P.line("M%d %d L%d %d L%d %d" % (x + sgn * 70, y + dy, x + sgn * (88 + dx), y + dy - 6, x + sgn * (94 + dx), y + dy + 10), 4)
+    P.region(BLACK, circle(x, y - 78, 40))                                   # head
+    for sgn in (-1, 1):
+        P.region(WHITE, circle(x + sgn * 17, y - 88, 11))                    # eyes
+        P.dot(circle(x + sgn * 15, y - 86, 5))
+    for sgn in (-1, 1):                                                       # wing cases
+        P.region(RED, path("M%d %d C%d %d %d %d %d %d C%d %d %d %d %d %d Z" % (
+            x, y - 58, x + sgn * 48, y - 58, x + sgn * 80, y - 26, x + sgn * 80, y + 14,
+            x + sgn * 80, y + 62, x + sgn * 44, y + 84, x, y + 84)))
+    for (dx, dy, r) in ((-36, -22, 15), (36, -22, 15), (-50, 24, 14), (50, 24, 14), (-22, 58, 12), (22, 58, 12)):
+        P.region(BLACK, circle(x + dx, y + dy, r))                          # spots
     return P
 
 
