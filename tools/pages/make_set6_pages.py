@@ -626,35 +626,38 @@ def music():
 
 @page(17)
 def space():
-    P = Page("spaceship")
-    P.region("#090f60", rect(0, 0, 600, 400))
-    P.region(SUN, *[star(x, y, 6, 14, 5) for (x, y) in ((250, 40), (560, 40), (40, 200), (460, 150), (230, 330), (580, 200), (300, 250))])
-    # ringed planet
-    cx, cy = 130, 120
-    ring = lambda a0, a1: band(cx, cy, 62, 90, a0, a1).transformed((1, 0, 0, 0.3, 0, cy * 0.7)).rot(-14, cx, cy)
-    P.region("#eec070", ring(180, 360))
-    P.region("#ea9a00", circle(cx, cy, 54))
-    P.line("M84 96 C110 104 150 104 178 94", 3); P.line("M80 130 C110 140 150 140 182 128", 3)
-    P.region("#eec070", ring(0, 180))
-    # moon with craters, and a big blue planet
-    P.region("#bebebe", circle(92, 320, 44))
-    P.region("#7f7f7f", circle(76, 304, 11), circle(106, 336, 14), circle(110, 298, 7))
-    P.region("#2632ee", circle(560, 400, 130))
-    P.region("#98c229", blob((470, 330), (520, 300), (560, 316), (540, 350), (490, 360)), blob((580, 300), (610, 290), (600, 340), (576, 330)))
-    # the rocket, drawn upright and turned
-    r = math.radians(30)
-    P.xf = (math.cos(r), math.sin(r), -math.sin(r), math.cos(r), 330, 206)
-    P.region("#ea9a00", blob((0, 66), (22, 96), (16, 132), (0, 168), (-16, 132), (-22, 96)))   # flame
-    P.region(SUN, blob((0, 72), (12, 96), (8, 120), (0, 140), (-8, 120), (-12, 96)))
-    P.region("#7f7f7f", rect(-26, 56, 52, 18, 4))                        # nozzle
-    fin = path("M-36 4 L-78 54 L-78 90 L-40 62 Z")
-    P.region("#ff0000", fin, fin.mirror_x(0))
-    P.region(WHITE, path("M0 -124 C44 -84 50 -20 42 64 L-42 64 C-50 -20 -44 -84 0 -124 Z"))  # body
-    P.region("#ff0000", path("M0 -124 C20 -106 32 -88 38 -66 C14 -58 -14 -58 -38 -66 C-32 -88 -20 -106 0 -124 Z"))  # nose
-    P.region("#ff0000", path("M-46 24 C-16 32 16 32 46 24 L44 46 C14 54 -14 54 -44 46 Z"))  # stripe
-    P.region("#7f7f7f", circle(0, -18, 27))                              # window frame
-    P.region("#6edbf3", circle(0, -18, 18))
-    P.xf = None
+    P = Page("astronaut on the moon")
+    P.region("#090f60", rect(0, 0, 600, 400))                           # night sky
+    P.region("#2632ee", circle(500, 86, 54))                            # the Earth
+    P.region("#98c229", blob((470, 60), (500, 48), (520, 70), (506, 96), (520, 122), (490, 128), (472, 100)))
+    P.region("#bebebe", path("M0 300 C90 282 170 296 260 290 C360 282 470 296 600 284 L600 400 L0 400 Z"))   # moon ground
+    for (x, y) in ((60, 60), (170, 34), (330, 50), (380, 180), (580, 200), (40, 200)):
+        P.region(SUN, star(x, y, 7, 16, 5))
+    for (x, y, rx) in ((344, 354, 40), (520, 330, 30), (70, 356, 34)):
+        P.region("#7f7f7f", ellipse(x, y, rx, rx * 0.32))                # craters
+    # the flag
+    P.region("#7f7f7f", rect(430, 170, 8, 152, 3))                      # pole
+    P.region("#ff0000", path("M438 176 C470 164 496 188 530 176 L530 232 C496 244 470 220 438 232 Z"))
+    P.region(SUN, star(484, 204, 8, 18, 5))
+    # the astronaut, waving
+    x = 220
+    P.region("#7f7f7f", rect(x - 58, 168, 116, 92, 14))                 # backpack
+    P.region(WHITE, ribbon([(x - 44, 186), (x - 70, 224), (x - 70, 262)], 30))            # arm down
+    P.region(WHITE, ribbon([(x + 44, 186), (x + 80, 160), (x + 92, 118)], 30))            # arm up
+    P.region("#ea9a00", circle(x - 70, 270, 17))                        # gloves
+    P.region("#ea9a00", circle(x + 94, 106, 17))
+    P.region(WHITE, rect(x - 40, 256, 36, 58, 10))                      # legs
+    P.region(WHITE, rect(x + 4, 256, 36, 58, 10))
+    P.region("#7f7f7f", path("M%d 306 L%d 306 L%d 334 L%d 334 C%d 334 %d 306 %d 306 Z" % (x - 44, x - 2, x - 2, x - 52, x - 60, x - 56, x - 44)))
+    P.region("#7f7f7f", path("M%d 306 L%d 306 C%d 306 %d 334 %d 334 L%d 334 Z" % (x + 2, x + 44, x + 56, x + 60, x + 52, x + 2)))
+    P.region(WHITE, rect(x - 46, 166, 92, 100, 22))                     # suit
+    P.region("#03c4ea", rect(x - 26, 198, 52, 34, 6))                   # chest panel
+    for dx in (-14, 0, 14):                                             # its buttons
+        P.dot(circle(x + dx, 215, 4))
+    P.line("M%d 252 L%d 252" % (x - 44, x + 44), 3)                     # belt
+    P.region(WHITE, circle(x, 118, 52))                                 # helmet
+    P.region("#ea9a00", ellipse(x, 122, 36, 28))                        # visor
+    P.line("M%d 108 C%d 100 %d 98 %d 100" % (x - 24, x - 18, x - 10, x - 4), 4)   # its shine
     return P
 
 
