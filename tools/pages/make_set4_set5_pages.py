@@ -864,35 +864,27 @@ def fairyhouse():
 @page(5, 12)
 def knight():
     P = Page("knight on a horse")
-    sky(P, (540, 56), ((100, 56, 0.8), (360, 40, 0.6)))
+    sky(P, (540, 56), ((100, 56, 0.8), (150, 136, 0.6)))
     P.region("#a6c260", path("M0 240 C120 210 240 220 320 240 C420 210 520 214 600 230 L600 320 L0 320 Z"))
     P.region("#98c229", rect(0, 300, 600, 100))
-    # horse facing right
-    P.region("#6a4000", tube([(200, 220), (170, 250), (164, 300)], [26, 22, 10]))    # tail
-    P.region("#7f7f7f", tube([(232, 268), (226, 320), (230, 366)], [22, 18]), tube([(370, 268), (380, 320), (376, 366)], [22, 18]))   # far legs
-    P.region("#fcfcfc", ellipse(300, 236, 100, 50))                  # body
-    P.region("#fcfcfc", tube([(366, 224), (392, 180), (406, 140)], [56, 46, 40]))   # neck
-    P.region("#fcfcfc", blob((396, 120), (430, 116), (470, 150), (478, 172), (460, 184), (420, 170), (396, 152)))   # head
-    P.region("#fcfcfc", polygon((400, 124), (404, 96), (418, 120)))  # ear
-    P.region("#6a4000", tube([(404, 118), (384, 150), (368, 196)], [16, 20, 12]))   # mane
-    P.dot(circle(428, 136, 5))
-    P.dot(circle(470, 168, 3))
-    P.region("#fcfcfc", tube([(254, 270), (260, 320), (256, 366)], [24, 20]), tube([(344, 270), (350, 320), (348, 366)], [24, 20]))   # near legs
-    P.region("#404040", *[rect(x - 14, 360, 28, 14, 4) for x in (230, 256, 348, 376)])   # hooves
-    P.region("#2632ee", path("M230 200 L350 200 L350 268 C320 276 260 276 230 268 Z"))   # saddle cloth
-    P.region("#e3dd00", *[circle(x, 262, 7) for x in (246, 270, 294, 318)])
-    # knight
-    P.region("#bebebe", tube([(300, 196), (308, 232), (292, 262)], [22, 20]))   # leg
-    P.region("#7f7f7f", ellipse(292, 266, 16, 9))                    # boot
-    P.region("#bebebe", rect(272, 120, 56, 82, 14))                  # body armour
-    P.region("#b77000", rect(250, 56, 8, 200).rot(60, 254, 200))   # lance, pointing ahead
-    P.region("#ff0000", polygon((254, 64), (216, 76), (254, 90)).rot(60, 254, 200))   # pennant
-    P.region("#bebebe", tube([(300, 140), (330, 160), (350, 140)], [18, 16]))    # arm
-    P.region("#ff0000", path("M230 130 L290 130 L290 170 C290 196 270 206 260 212 C250 206 230 196 230 170 Z"))   # shield
-    P.region("#fcfcfc", rect(255, 136, 10, 64), rect(238, 158, 44, 10))
-    P.region("#bebebe", path("M272 108 C272 60 328 60 328 108 Z"))   # helmet
-    P.region("#404040", rect(290, 84, 40, 8, 3))                     # visor
-    P.region("#ff0000", tube([(300, 66), (280, 50), (262, 56)], [16, 4]))   # plume
+    # the horse, a little smaller than the page, looking right
+    horse(P, "#fcfcfc", "#6a4000", xf=(0.9, 0, 0, 0.9, 40, 50))
+    P.region("#2632ee", path("M236 200 L356 200 L352 262 C346 270 336 272 326 266 C312 276 298 276 286 266 "
+                             "C274 276 260 276 248 266 C240 270 234 264 234 256 Z"))   # saddle cloth
+    # the knight, riding with his lance up
+    P.region("#bebebe", tube([(300, 196), (322, 230), (314, 270)], [28, 22]))        # leg
+    P.region("#7f7f7f", ellipse(322, 274, 18, 10))                                  # boot
+    P.region("#bebebe", rect(270, 110, 60, 94, 16))                                 # armour
+    P.line("M272 176 L328 176", 3)                                                  # belt
+    P.region("#b77000", rect(362, 30, 10, 200, 4))                                  # lance
+    P.region("#ff0000", polygon((372, 36), (430, 52), (372, 70)))                   # pennant
+    P.region("#bebebe", tube([(318, 128), (346, 154), (366, 150)], [22, 18]))       # arm
+    P.region("#7f7f7f", circle(367, 150, 12))                                       # gauntlet
+    P.region("#ff0000", path("M226 128 L296 128 L296 172 C296 198 274 212 261 218 C248 212 226 198 226 172 Z"))   # shield
+    P.region("#fcfcfc", union_subs(rect(255, 136, 12, 70), rect(236, 156, 50, 12)))   # its cross
+    P.region("#bebebe", path("M268 116 C262 52 338 52 332 116 Z"))                  # helmet
+    P.region("#404040", rect(284, 80, 44, 8, 3))                                    # visor
+    P.region("#ff0000", tube([(300, 58), (282, 40), (262, 44)], [18, 4]))           # plume
     return P
 
 

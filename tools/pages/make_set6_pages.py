@@ -60,7 +60,7 @@ def pickets(y0, y1, x0=0, x1=600, step=46, w=18):
 
 # ---------------------------------------------------------------- pages
 @page(1)
-def horse():
+def horse_by_fence():
     P = Page("horse")
     sky(P, (540, 58), ((110, 60, 0.85), (330, 44, 0.65)))
     P.region(HILL, ellipse(120, 300, 260, 90))                     # hills
@@ -68,29 +68,7 @@ def horse():
     P.region(GRASS, path("M0 290 C150 276 300 296 420 286 C500 280 560 280 600 284 L600 400 L0 400 Z"))
     P.region("#eec070", union_subs(*pickets(226, 300, 4, 600, 52, 16),
                                    rect(0, 244, 600, 12), rect(0, 270, 600, 12)))   # the fence: posts and rails
-    # the horse, standing and looking right
-    brown, dark = "#b77000", "#6a4000"
-    P.region(dark, ribbon([(184, 194), (158, 212), (146, 252), (154, 304)], 28, 14))   # tail
-    legs = (([(236, 236), (228, 282), (240, 304), (238, 338)], 30), ([(396, 236), (402, 290), (400, 338)], 30),
-            ([(206, 232), (194, 280), (208, 302), (206, 338)], 32), ([(370, 240), (366, 290), (370, 338)], 30))
-    for (pts, w) in legs:
-        P.region(brown, ribbon(pts, w, 20, cap=False))
-        x = pts[-1][0]
-        P.region("#404040", rect(x - 13, 334, 26, 16, 4))               # hoof
-    body = blob((186, 184), (250, 166), (330, 168), (388, 176), (418, 214), (404, 256),
-                (344, 272), (262, 272), (198, 262), (168, 224))
-    neck = path("M346 196 C356 144 378 104 408 76 L454 98 C444 140 432 184 414 228 Z")
-    P.region(brown, body, neck)                                                  # body and neck
-    P.region(dark, ribbon([(410, 68), (392, 96), (374, 128), (358, 160), (346, 186)], 26, 16))   # mane
-    P.region(brown, polygon((412, 72), (420, 34), (438, 66)))                  # ear
-    P.region(brown, blob((402, 74), (432, 60), (462, 82), (500, 122), (518, 150), (502, 172),
-                         (472, 168), (444, 132), (416, 110)))                   # head
-    P.region("#eec070", ellipse(498, 152, 24, 18, 45))                          # muzzle
-    P.dot(ellipse(506, 148, 4, 6, 45))
-    P.line("M484 170 C492 174 500 174 508 170", 3)
-    P.region(dark, blob((404, 70), (428, 64), (440, 80), (420, 90), (406, 86)))   # forelock
-    P.region("#fcfcfc", circle(446, 98, 9))                                     # eye
-    P.dot(circle(448, 99, 4.5))
+    horse(P, "#b77000", "#6a4000")
     # flowers at the bottom
     for (x, y, c) in ((60, 360, "#ff5151"), (120, 378, "#715bf6"), (500, 368, "#c12f8a"), (560, 348, "#fcfcfc")):
         flower(P, x, y, c, 16)

@@ -423,6 +423,34 @@ def flower(P, x, y, col, r=18, petal=0.68, heart=0.5):
     P.region(ORANGE if col == YELLOW else YELLOW, circle(x, y, r * heart))
 
 
+def horse(P, coat, mane, muzzle="#eec070", hoof="#404040", xf=None):
+    """a horse standing and looking right, hooves at y 350 and nose at x 518 on the
+    unscaled page; xf (an affine matrix) scales and moves it"""
+    P.xf = xf
+    P.region(mane, ribbon([(184, 194), (158, 212), (146, 252), (154, 304)], 28, 14))   # tail
+    legs = (([(236, 236), (228, 282), (240, 304), (238, 338)], 30), ([(396, 236), (402, 290), (400, 338)], 30),
+            ([(206, 232), (194, 280), (208, 302), (206, 338)], 32), ([(370, 240), (366, 290), (370, 338)], 30))
+    for (pts, w) in legs:
+        P.region(coat, ribbon(pts, w, 20, cap=False))
+        x = pts[-1][0]
+        P.region(hoof, rect(x - 13, 334, 26, 16, 4))
+    body = blob((186, 184), (250, 166), (330, 168), (388, 176), (418, 214), (404, 256),
+                (344, 272), (262, 272), (198, 262), (168, 224))
+    neck = path("M346 196 C356 144 378 104 408 76 L454 98 C444 140 432 184 414 228 Z")
+    P.region(coat, body, neck)
+    P.region(mane, ribbon([(410, 68), (392, 96), (374, 128), (358, 160), (346, 186)], 26, 16))
+    P.region(coat, polygon((412, 72), (420, 34), (438, 66)))                   # ear
+    P.region(coat, blob((402, 74), (432, 60), (462, 82), (500, 122), (518, 150), (502, 172),
+                        (472, 168), (444, 132), (416, 110)))                   # head
+    P.region(muzzle, ellipse(498, 152, 24, 18, 45))
+    P.dot(ellipse(506, 148, 4, 6, 45))
+    P.line("M484 170 C492 174 500 174 508 170", 3)
+    P.region(mane, blob((404, 70), (428, 64), (440, 80), (420, 90), (406, 86)))   # forelock
+    P.region(CLOUD_WHITE, circle(446, 98, 9))                                  # eye
+    P.dot(circle(448, 99, 4.5))
+    P.xf = None
+
+
 # ---------------------------------------------------------------- lines
 def rdp(pts, eps):
     if len(pts) < 3:
