@@ -769,33 +769,42 @@ def snowman():
 def clown():
     P = Page("clown with balloons")
     P.region("#eae779", rect(0, 0, 600, 400))                         # tent wall
-    P.region("#ff0000", *[polygon((x, 0), (x + 50, 0), (x + 25, 400)) for x in range(0, 600, 100)])   # tent stripes
     P.region("#b77000", path("M0 340 C150 326 450 326 600 340 L600 400 L0 400 Z"))   # floor
-    balloons = ((120, 80, "#2632ee"), (196, 52, "#98c229"), (90, 170, "#c12f8a"), (470, 70, "#e3dd00"), (540, 150, "#715bf6"))
+    curtain = path("M-10 -10 L116 -10 C96 110 70 230 56 336 L-10 340 Z")
+    P.region("#ff0000", curtain)                                        # curtains
+    P.region("#ff0000", curtain.mirror_x())
+    # three balloons in the clown's raised hand
+    balloons = ((376, 74, "#2632ee"), (452, 56, "#98c229"), (452, 138, "#c12f8a"))
     for (x, y, c) in balloons:
-        hx = 200 if x < 300 else 404
-        P.line(qpath(x, y + 46, hx, 226, 10 if x < 300 else -10), 3)
+        P.line(qpath(x, y + 50, 410, 226, -8), 3)
     for (x, y, c) in balloons:
-        P.region(c, ellipse(x, y, 34, 42))
-        P.region(c, polygon((x, y + 38), (x + 8, y + 50), (x - 8, y + 50)))
-    P.region("#2632ee", ellipse(250, 360, 54, 22), ellipse(350, 360, 54, 22))   # shoes
+        P.region(c, ellipse(x, y, 32, 40), polygon((x, y + 36), (x + 8, y + 50), (x - 8, y + 50)))
+    # the clown
+    P.region("#2632ee", ellipse(248, 360, 54, 22))                     # shoes
+    P.region("#2632ee", ellipse(352, 360, 54, 22))
     P.region("#98c229", path("M240 230 L360 230 C380 270 384 310 376 346 L224 346 C216 310 220 270 240 230 Z"))   # suit
-    P.line("M300 286 L300 346")
-    P.region("#e3dd00", *[circle(x, y, 10) for (x, y) in ((258, 262), (340, 262), (250, 312), (348, 312), (280, 330), (322, 330))])
-    P.region("#98c229", tube([(250, 240), (220, 230), (204, 226)], [32, 28]), tube([(350, 240), (380, 230), (400, 226)], [32, 28]))   # arms
-    P.region("#fcfcfc", circle(200, 226, 14), circle(404, 226, 14))   # gloves
-    P.region("#fcfcfc", *[circle(300 + 60 * math.cos(math.radians(a)), 226 + 20 * math.sin(math.radians(a)), 18) for a in range(0, 360, 40)])   # ruff
-    P.region("#ea9a00", circle(240, 150, 28), circle(228, 186, 24), circle(360, 150, 28), circle(372, 186, 24))   # hair
-    P.region("#eec070", circle(300, 164, 60))                        # face
-    P.region("#fcfcfc", ellipse(300, 196, 34, 18))                   # mouth area
-    P.line("M272 192 C286 210 314 210 328 192", 4)
-    P.region("#fcfcfc", ellipse(276, 146, 14, 16), ellipse(324, 146, 14, 16))   # eye patches
+    for y in (270, 300, 330):
+        P.region("#e3dd00", circle(300, y, 11))                        # buttons
+    P.region("#98c229", tube([(250, 240), (216, 218), (196, 178)], [32, 26]))   # arm, waving
+    P.region("#98c229", tube([(350, 240), (382, 232), (404, 226)], [32, 28]))   # arm holding the strings
+    P.region("#fcfcfc", circle(192, 168, 16))                          # gloves
+    P.region("#fcfcfc", circle(410, 226, 16))
+    P.region("#fcfcfc", union_subs(*[circle(300 + 58 * math.cos(math.radians(a)), 228 + 16 * math.sin(math.radians(a)), 18)
+                                     for a in range(0, 360, 40)]))      # ruff
+    P.region("#ea9a00", circle(242, 152, 28), circle(232, 186, 24))    # hair
+    P.region("#ea9a00", circle(358, 152, 28), circle(368, 186, 24))
+    P.region("#eec070", circle(300, 164, 60))                          # face
+    P.region("#fcfcfc", ellipse(300, 198, 32, 16))                     # mouth
+    P.line("M274 194 C288 210 312 210 326 194", 4)
+    P.region("#fcfcfc", ellipse(276, 146, 14, 16))                     # eyes
+    P.region("#fcfcfc", ellipse(324, 146, 14, 16))
     P.dot(circle(278, 148, 6)); P.dot(circle(322, 148, 6))
-    P.region("#ff0000", circle(300, 174, 16))                        # nose
-    P.region("#715bf6", polygon((256, 116), (300, 30), (344, 116)))  # hat
+    P.region("#ff7e7e", circle(256, 180, 9))                           # cheeks
+    P.region("#ff7e7e", circle(344, 180, 9))
+    P.region("#ff0000", circle(300, 172, 16))                          # nose
+    P.region("#715bf6", polygon((256, 116), (300, 30), (344, 116)))    # hat
     P.region("#ff0000", circle(300, 30, 14))
     P.region("#e3dd00", star(300, 88, 8, 17, 5))
-    P.region("#ff7e7e", circle(258, 182, 9), circle(342, 182, 9))
     return P
 
 
