@@ -189,38 +189,8 @@ def flowerpot():
     return P
 
 
-def ell_band(cx, cy, rx, ry, x1, x2, bulge=6):
-    """vertical stripe of an ellipse between x1 and x2, with gently curved sides"""
-    def yt(x, sgn):
-        return cy + sgn * ry * math.sqrt(max(0.0, 1 - ((x - cx) / rx) ** 2))
-    n = 12
-    top = [(x1 + (x2 - x1) * i / n, yt(x1 + (x2 - x1) * i / n, -1)) for i in range(n + 1)]
-    def side(x, down):
-        y0, y1 = yt(x, -1), yt(x, 1)
-        pts = []
-        for i in range(1, n):
-            t = i / n
-            y = y0 + (y1 - y0) * t
-            pts.append((x + bulge * math.sin(math.pi * t), y))
-        return pts if down else pts[::-1]
-    bot = [(x2 - (x2 - x1) * i / n, yt(x2 - (x2 - x1) * i / n, 1)) for i in range(n + 1)]
-    return polygon(top + side(x2, True) + bot + side(x1, False))
-
-
-def small_fish(P, cx, cy, col, fin, left=False):
-    body = ellipse(cx, cy, 32, 20)
-    tail = polygon((cx - 26, cy), (cx - 52, cy - 20), (cx - 52, cy + 20))
-    ex = cx + 16
-    if left:
-        tail = tail.mirror_x(cx)
-        ex = cx - 16
-    P.region(fin, tail)
-    P.region(col, body)
-    P.dot(circle(ex, cy - 5, 4))
-
-
 @page(5)
-def fish():
+def fish_tank():
     P = Page("fish")
     P.region("#03c4ea", rect(0, 0, 600, 400))                      # water
     P.region("#eec070", path("M0 342 C100 326 200 356 300 344 C400 332 500 356 600 338 L600 400 L0 400 Z"))  # sand
@@ -232,8 +202,8 @@ def fish():
     P.region("#ff5151", star(396, 368, 11, 27, 5))                 # starfish
     P.region("#ffc6c6", path("M236 390 C230 366 244 350 262 350 C280 350 294 366 288 390 Z"))  # shell
     P.line("M262 388 L262 356", 3); P.line("M248 388 L244 362", 3); P.line("M276 388 L280 362", 3)
-    small_fish(P, 128, 96, "#e3dd00", "#ea9a00")
-    small_fish(P, 500, 246, "#715bf6", "#c161b5", left=True)
+    fish(P, 128, 96, "#e3dd00", "#ea9a00", s=1.07)
+    fish(P, 500, 246, "#715bf6", "#c161b5", left=True, s=1.07)
     P.region("#fcfcfc", circle(446, 150, 10), circle(462, 112, 13), circle(448, 68, 16))   # bubbles
     # the clownfish
     P.region("#db521f", path("M206 196 C176 164 150 136 118 122 C132 160 132 232 118 270 C150 256 176 228 206 196 Z"))  # tail
@@ -345,17 +315,6 @@ def dog():
     P.region("#fcfcfc", ellipse(276, 132, 11, 13))
     P.dot(circle(226, 134, 6)); P.dot(circle(274, 134, 6))
     return P
-
-
-def wavy(y, amp, wl, bottom=400, x0=0, x1=600):
-    d = "M%d %d" % (x0, y)
-    x = x0
-    up = True
-    while x < x1:
-        d += " Q%.1f %.1f %.1f %d" % (x + wl / 4, y - amp if up else y + amp, x + wl / 2, y)
-        x += wl / 2
-        up = not up
-    return path(d + " L%d %d L%d %d Z" % (x, bottom, x0, bottom))
 
 
 @page(9)

@@ -471,12 +471,6 @@ def ladybug():
 
 
 # ================================================================ set 3: vehicles
-def rot_xf(deg, cx, cy):
-    """affine matrix rotating by deg (clockwise on screen) about (cx, cy), for Page.xf"""
-    r = math.radians(deg)
-    co, si = math.cos(r), math.sin(r)
-    return (co, si, -si, co, cx - co * cx + si * cy, cy - si * cx - co * cy)
-
 
 def ell_pts(cx, cy, rx, ry, a0, a1, rot=0, step=6):
     r = math.radians(rot)
@@ -504,18 +498,6 @@ def wheel(P, x, y, r, hub=LGREY, tyre=DGREY, hr=0.45):
     P.dot(circle(x, y, max(4, r * 0.12)))
 
 
-def fish(P, cx, cy, col, fin, left=False, s=1.0):
-    body = ellipse(cx, cy, 30 * s, 18 * s)
-    tail = polygon((cx - 24 * s, cy), (cx - 48 * s, cy - 18 * s), (cx - 48 * s, cy + 18 * s))
-    ex = cx + 15 * s
-    if left:
-        tail = tail.mirror_x(cx)
-        ex = cx - 15 * s
-    P.region(fin, tail)
-    P.region(col, body)
-    P.dot(circle(ex, cy - 4 * s, 3.5 * s))
-
-
 def stars(pts, r=16):
     return [star(x, y, r * 0.45, r, 5) for (x, y) in pts]
 
@@ -532,7 +514,7 @@ def rocket():
     P.line("M436 226 C462 236 500 236 526 226", 3)
     P.line("M432 268 C460 278 500 278 528 268", 3)
     half_ring(P, CREAM, 480, 250, 96, 26, 16, -14, 0, 180)
-    P.xf = rot_xf(28, 280, 210)
+    P.xf = turn(28, 280, 210)
     P.region(ORANGE, path("M246 316 C236 350 260 372 280 396 C300 372 324 350 314 316 Z"))  # flame
     P.region(YELLOW, path("M260 316 C256 340 268 356 280 372 C292 356 304 340 300 316 Z"))
     fin = polygon((242, 236), (204, 292), (206, 320), (246, 300))

@@ -708,7 +708,7 @@ def pirateship():
     sky(P, (530, 60), ((90, 56, 0.8),))
     P.line("M232 44 C238 36 246 36 250 44 C254 36 262 36 268 44")       # gulls
     P.line("M460 128 C464 122 470 122 473 128 C476 122 482 122 486 128")
-    P.region("#0097b9", wavy_sea(282, 7, 60))                         # sea
+    P.region("#0097b9", wavy(282, 7, 60))                         # sea
     P.region("#6a4000", rect(204, 60, 12, 230), rect(354, 40, 12, 250))   # masts
     P.region("#050505", polygon((366, 44), (420, 52), (366, 66)))     # flag
     P.region("#fcfcfc", circle(386, 54, 7))
@@ -721,21 +721,11 @@ def pirateship():
     P.region("#e3dd00", *[circle(x, 304, 11) for x in (180, 240, 300, 360, 420)])   # portholes
     P.region("#b77000", polygon((70, 240), (40, 212), (96, 232)))     # bow tip
     P.region("#ff0000", rect(60, 224, 18, 12, 3))
-    P.region("#03c4ea", wavy_sea(330, 9, 80))                         # front waves
+    P.region("#03c4ea", wavy(330, 9, 80))                         # front waves
     P.region("#e3dd00", rect(500, 350, 46, 30, 4))                    # floating chest
     P.region("#6a4000", rect(496, 340, 54, 14, 4))
-    P.region("#03c4ea", wavy_sea(372, 6, 70))
+    P.region("#03c4ea", wavy(372, 6, 70))
     return P
-
-
-def wavy_sea(y, amp, wl, bottom=400):
-    d = "M0 %d" % y
-    x, up = 0, True
-    while x < 600:
-        d += " Q%.1f %.1f %.1f %d" % (x + wl / 4, y - amp if up else y + amp, x + wl / 2, y)
-        x += wl / 2
-        up = not up
-    return path(d + " L%d %d L0 %d Z" % (x, bottom, bottom))
 
 
 @page(5, 8)

@@ -4,7 +4,6 @@ import os
 import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pagelib import *
-from make_set1_pages import wavy, ell_band
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "coloringbook", "pages", "set6", "page%02d.svg")
 PAGES = {}
 
@@ -33,13 +32,6 @@ def leaf_vein(P, cx, cy, ln, ang, w=3):
     r = math.radians(ang)
     dx, dy = math.cos(r) * ln * 0.36, math.sin(r) * ln * 0.36
     P.line("M%.1f %.1f L%.1f %.1f" % (cx - dx, cy - dy, cx + dx, cy + dy), w)
-
-
-def rot_about(deg, cx, cy):
-    """affine matrix for Page.xf: turn by deg about (cx, cy)"""
-    r = math.radians(deg)
-    c, s = math.cos(r), math.sin(r)
-    return (c, s, -s, c, cx - c * cx + s * cy, cy - s * cx - c * cy)
 
 
 def drop(x, y, s=1.0):
@@ -667,7 +659,7 @@ def garden():
         P.region(DARKGREEN, rect(x - 4, 350, 8, 56))
         P.region(c, tulip_head(x, 352, 1.1))
     # watering can, tipped to pour
-    m = rot_about(-28, 480, 316)
+    m = turn(-28, 480, 316)
     m = m[:4] + (m[4] - 20, m[5] - 84)
     P.xf = m
     P.region("#2632ee", ribbon([(430, 282), (450, 236), (496, 224), (540, 240), (548, 282)], 14))  # handle

@@ -423,6 +423,56 @@ def flower(P, x, y, col, r=18, petal=0.68, heart=0.5):
     P.region(ORANGE if col == YELLOW else YELLOW, circle(x, y, r * heart))
 
 
+def turn(deg, cx, cy):
+    """affine matrix for Page.xf: turn by deg (clockwise on the page) about (cx, cy)"""
+    r = math.radians(deg)
+    co, si = math.cos(r), math.sin(r)
+    return (co, si, -si, co, cx - co * cx + si * cy, cy - si * cx - co * cy)
+
+
+def wavy(y, amp, wl, bottom=400, x0=0, x1=600):
+    """water from x0 to x1 whose top waves about y, down to bottom"""
+    d = "M%d %d" % (x0, y)
+    x = x0
+    up = True
+    while x < x1:
+        d += " Q%.1f %.1f %.1f %d" % (x + wl / 4, y - amp if up else y + amp, x + wl / 2, y)
+        x += wl / 2
+        up = not up
+    return path(d + " L%d %d L%d %d Z" % (x, bottom, x0, bottom))
+
+
+def ell_band(cx, cy, rx, ry, x1, x2, bulge=6):
+    """vertical stripe of an ellipse between x1 and x2, with gently curved sides"""
+    def yt(x, sgn):
+        return cy + sgn * ry * math.sqrt(max(0.0, 1 - ((x - cx) / rx) ** 2))
+    n = 12
+    top = [(x1 + (x2 - x1) * i / n, yt(x1 + (x2 - x1) * i / n, -1)) for i in range(n + 1)]
+    def side(x, down):
+        y0, y1 = yt(x, -1), yt(x, 1)
+        pts = []
+        for i in range(1, n):
+            t = i / n
+            y = y0 + (y1 - y0) * t
+            pts.append((x + bulge * math.sin(math.pi * t), y))
+        return pts if down else pts[::-1]
+    bot = [(x2 - (x2 - x1) * i / n, yt(x2 - (x2 - x1) * i / n, 1)) for i in range(n + 1)]
+    return polygon(top + side(x2, True) + bot + side(x1, False))
+
+
+def fish(P, cx, cy, col, fin, left=False, s=1.0):
+    """a little fish looking right (left when left): its tail, body and eye"""
+    body = ellipse(cx, cy, 30 * s, 18 * s)
+    tail = polygon((cx - 24 * s, cy), (cx - 48 * s, cy - 18 * s), (cx - 48 * s, cy + 18 * s))
+    ex = cx + 15 * s
+    if left:
+        tail = tail.mirror_x(cx)
+        ex = cx - 15 * s
+    P.region(fin, tail)
+    P.region(col, body)
+    P.dot(circle(ex, cy - 4 * s, 3.5 * s))
+
+
 def horse(P, coat, mane, muzzle="#eec070", hoof="#404040", xf=None):
     """a horse standing and looking right, hooves at y 350 and nose at x 518 on the
     unscaled page; xf (an affine matrix) scales and moves it"""
