@@ -230,7 +230,7 @@ def owl():
     P.region(CREAM, circle(510, 80, 44))                                       # moon
     for (x, y, r) in ((494, 66, 9), (526, 98, 7), (526, 60, 5)):
         P.line(circle_d(x, y, r), 3)
-    P.region(YELLOW, *[star(x, y, 7, 16, 5) for (x, y) in ((150, 60), (250, 120), (400, 48), (430, 180), (560, 200), (120, 200), (330, 30), (570, 340))])
+    each(P, YELLOW, [star(x, y, 7, 16, 5) for (x, y) in ((150, 60), (250, 120), (400, 48), (430, 180), (560, 200), (120, 200), (330, 30), (570, 340))])
     P.region(DBROWN, path("M0 0 L70 0 C62 120 64 240 80 400 L0 400 Z"))    # trunk
     P.region(BROWN, ribbon([(40, 300), (200, 292), (380, 284), (560, 270)], 34, 16))  # branch
     P.region(GREEN, ellipse(470, 252, 30, 13, -30), ellipse(520, 296, 30, 13, 30), ellipse(140, 326, 30, 13, 25), ellipse(400, 310, 28, 12, 35))
@@ -506,7 +506,7 @@ def stars(pts, r=16):
 def rocket():
     P = Page("rocket in space")
     P.region(NAVY, rect(0, 0, 600, 400))
-    P.region(YELLOW, *stars([(60, 50), (190, 40), (420, 60), (560, 40), (40, 180), (150, 250), (520, 170), (380, 300), (250, 370), (580, 380)]))
+    each(P, YELLOW, stars([(60, 50), (190, 40), (420, 60), (560, 40), (40, 180), (150, 250), (520, 170), (380, 300), (250, 370), (580, 380)]))
     P.region(LGREY, circle(86, 330, 54))                                       # moon
     P.region(GREY, circle(66, 312, 12), circle(104, 344, 14), circle(96, 300, 8))
     half_ring(P, CREAM, 480, 250, 96, 26, 16, -14, 180, 360)                   # planet ring, back half

@@ -533,7 +533,7 @@ def castle():
 def robot():
     P = Page("robot")
     P.region("#090f60", rect(0, 0, 600, 400))                        # night sky
-    P.region("#e3dd00", *[star(x, y, 5, 12, 5) for (x, y) in ((50, 60), (130, 150), (80, 250), (520, 60), (470, 170), (560, 250), (220, 40), (390, 30))])
+    each(P, "#e3dd00", [star(x, y, 5, 12, 5) for (x, y) in ((50, 60), (130, 150), (80, 250), (520, 60), (470, 170), (560, 250), (220, 40), (390, 30))])
     P.region("#bebebe", path("M0 340 C150 320 450 320 600 340 L600 400 L0 400 Z"))   # moon ground
     P.region("#7f7f7f", ellipse(90, 366, 34, 10), ellipse(480, 362, 44, 12))        # craters
     P.line("M300 62 L300 34", 4)
@@ -735,7 +735,7 @@ def snowman():
     P.region("#fcfcfc", path("M0 290 C150 270 450 270 600 290 L600 400 L0 400 Z"))   # snow
     P.region("#6a4000", rect(494, 240, 20, 60))                      # pine
     P.region("#3d5400", polygon((504, 60), (566, 160), (442, 160)), polygon((504, 110), (580, 250), (428, 250)))
-    P.region("#fcfcfc", *[circle(x, y, 6) for (x, y) in ((60, 40), (150, 110), (40, 200), (380, 50), (560, 30), (420, 160), (250, 30))])
+    each(P, "#fcfcfc", [circle(x, y, 8) for (x, y) in ((60, 40), (150, 110), (40, 200), (380, 50), (560, 30), (420, 160), (250, 30))])
     P.region("#6a4000", tube([(250, 200), (200, 176), (160, 140)], [10, 6]), tube([(350, 200), (400, 176), (440, 140)], [10, 6]))   # arms
     P.region("#fcfcfc", circle(300, 306, 72))                        # snowballs
     P.region("#fcfcfc", circle(300, 196, 54))
@@ -750,7 +750,7 @@ def snowman():
     P.region("#ff0000", tube([(252, 150), (300, 162), (348, 150)], [20, 20]))   # scarf
     P.region("#ff0000", rect(316, 156, 22, 56, 4).rot(-10, 327, 160))
     P.line("M318 200 L338 196", 3)
-    P.region("#404040", *[circle(300, y, 8) for (y) in (190, 216, 280, 312)])   # buttons
+    each(P, "#404040", [circle(300, y, 8) for y in (190, 216, 280, 312)])   # buttons
     P.region("#fcfcfc", union_subs(circle(90, 318, 34), circle(130, 326, 26), ellipse(104, 338, 62, 14)))   # snow heap
     return P
 

@@ -408,7 +408,7 @@ def camping():
     P = Page("camping")
     P.region("#090f60", rect(0, 0, 600, 400))                          # night sky
     P.region("#eae779", crescent(500, 70, 38))                           # moon
-    P.region(SUN, *[star(x, y, 6, 14, 5) for (x, y) in ((60, 50), (170, 90), (260, 40), (360, 80), (430, 30), (570, 140), (110, 160))])
+    each(P, SUN, [star(x, y, 6, 14, 5) for (x, y) in ((60, 50), (170, 90), (260, 40), (360, 80), (430, 30), (570, 140), (110, 160))])
     P.region(DARKGREEN, path("M0 262 C150 250 300 270 420 262 C500 256 560 256 600 260 L600 400 L0 400 Z"))  # grass
     P.region("#6a4000", rect(32, 266, 16, 30), rect(552, 262, 16, 30))  # tree trunks
     P.region("#3d5400", pine(40, 272, 190, 96), pine(560, 268, 200, 96))  # pine trees
@@ -608,8 +608,7 @@ def space():
     P.region("#2632ee", circle(500, 86, 54))                            # the Earth
     P.region("#98c229", blob((470, 60), (500, 48), (520, 70), (506, 96), (520, 122), (490, 128), (472, 100)))
     P.region("#bebebe", path("M0 300 C90 282 170 296 260 290 C360 282 470 296 600 284 L600 400 L0 400 Z"))   # moon ground
-    for (x, y) in ((60, 60), (170, 34), (330, 50), (380, 180), (580, 200), (40, 200)):
-        P.region(SUN, star(x, y, 7, 16, 5))
+    each(P, SUN, [star(x, y, 7, 16, 5) for (x, y) in ((60, 60), (170, 34), (330, 50), (380, 180), (580, 200), (40, 200))])
     for (x, y, rx) in ((344, 354, 40), (520, 330, 30), (70, 356, 34)):
         P.region("#7f7f7f", ellipse(x, y, rx, rx * 0.32))                # craters
     # the flag

@@ -395,6 +395,11 @@ def clouds(P, where, col=CLOUD_WHITE):
     for (x, y, s) in where:
         P.region(col, cloud(x, y, s))
 
+def each(P, col, shapes):
+    """one region per shape: scattered things (stars, spots) that a tap fills one at a time"""
+    for s in shapes:
+        P.region(col, s)
+
 
 def sun_rays(P, cx, cy, r0, r1, n=10, w=3.5):
     for i in range(n):
