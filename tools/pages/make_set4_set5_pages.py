@@ -219,35 +219,29 @@ def cake():
     P.region("#c191bb", rect(0, 0, 600, 400))                       # wall
     sag = lambda x: 18 + 46 * (1 - ((x - 300) / 300) ** 2)
     P.line("M0 18 Q300 110 600 18")
-    flags = [[], [], []]
-    for i, x in enumerate(range(40, 600, 65)):
-        flags[i % 3].append(polygon((x - 24, sag(x - 24)), (x + 24, sag(x + 24)), (x, sag(x) + 52)))
-    P.region("#ff0000", *flags[0])
-    P.region("#e3dd00", *flags[1])
-    P.region("#2632ee", *flags[2])
+    for (x, col) in zip(range(60, 600, 120), ("#ff0000", "#e3dd00", "#2632ee", "#e3dd00", "#ff0000")):
+        P.region(col, polygon((x - 30, sag(x - 30)), (x + 30, sag(x + 30)), (x, sag(x) + 60)))   # bunting
     P.region("#71adf6", rect(0, 300, 600, 100))                     # tablecloth
-    P.region("#fcfcfc", *[circle(x, 374, 12) for x in range(30, 600, 60)])   # polka dots
     P.region("#bebebe", ellipse(300, 318, 178, 18))                 # plate
     P.region("#b77000", rect(152, 226, 296, 92, 10))                # lower tier
     P.region("#fcfcfc", drip_band(152, 226, 296, 16, 8, 18))
-    P.region("#ff0000", *[circle(x, 290, 10) for x in range(186, 430, 42)])
+    each(P, "#ff0000", [circle(x, 288, 12) for x in range(204, 420, 64)])
     P.region("#ff7e7e", rect(196, 148, 208, 82, 10))                # upper tier
     P.region("#fcfcfc", drip_band(196, 148, 208, 14, 6, 16))
-    P.region("#2632ee", *[heart(x, 204, 13) for x in (236, 300, 364)])
+    each(P, "#2632ee", [heart(x, 204, 13) for x in (236, 300, 364)])
     cols = ["#e3dd00", "#98c229", "#e3dd00", "#98c229", "#e3dd00"]
     for i, x in enumerate(range(230, 371, 35)):
         P.region(cols[i], rect(x - 8, 92, 16, 58, 3))
         P.line("M%d 104 L%d 116 M%d 122 L%d 134" % (x - 8, x + 8, x - 8, x + 8), 3)
-    P.region("#ea9a00", *[path("M%d 84 C%d 74 %d 64 %d 48 C%d 64 %d 74 %d 84 C%d 92 %d 92 %d 84 Z"
-                               % (x - 8, x - 10, x - 4, x, x + 4, x + 10, x + 8, x + 5, x - 5, x - 8)) for x in range(230, 371, 35)])
+    each(P, "#ea9a00", [path("M%d 84 C%d 74 %d 64 %d 48 C%d 64 %d 74 %d 84 C%d 92 %d 92 %d 84 Z"
+                             % (x - 8, x - 10, x - 4, x, x + 4, x + 10, x + 8, x + 5, x - 5, x - 8)) for x in range(230, 371, 35)])   # flames
     P.line("M230 92 L230 88"); P.line("M265 92 L265 88"); P.line("M300 92 L300 88"); P.line("M335 92 L335 88"); P.line("M370 92 L370 88")
     # presents with balloons
     for (gx, col, rib, balloons) in ((20, "#98c229", "#ff0000", ((46, 126, "#ff0000"), (110, 96, "#2632ee"))),
                                      (470, "#e3dd00", "#715bf6", ((488, 96, "#98c229"), (556, 130, "#ea9a00")))):
         for (bx, by, bc) in balloons:
             P.line(qpath(bx, by + 48, gx + 55, 252, 14 if bx < gx + 55 else -14), 3)
-            P.region(bc, ellipse(bx, by, 34, 44))
-            P.region(bc, polygon((bx, by + 40), (bx + 8, by + 52), (bx - 8, by + 52)))
+            P.region(bc, ellipse(bx, by, 34, 44), polygon((bx, by + 40), (bx + 8, by + 52), (bx - 8, by + 52)))
         P.region(col, rect(gx, 270, 110, 66, 4))                     # box
         P.region(col, rect(gx - 6, 252, 122, 22, 4))                # lid
         P.region(rib, rect(gx + 46, 252, 18, 84), ellipse(gx + 38, 240, 20, 11, 25), ellipse(gx + 72, 240, 20, 11, -25))
@@ -328,7 +322,7 @@ def pizza():
 def cupcakes():
     P = Page("cupcakes")
     P.region("#ffc6c6", rect(0, 0, 600, 400))                       # wall
-    P.region("#fcfcfc", *[rect(x, 0, 40, 300) for x in range(20, 600, 80)])   # wallpaper stripes
+    each(P, "#fcfcfc", [rect(x, 0, 40, 300) for x in range(20, 600, 80)])   # wallpaper stripes
     P.region("#b77000", rect(0, 300, 600, 100))                     # table
     P.line("M0 318 L600 318")
     for (cx, base, s, wrap, icing, top) in ((118, 362, 1.15, "#2632ee", "#ff7e7e", "cherry"),
@@ -363,7 +357,8 @@ def teaparty():
     P.region("#fcfcfc", rect(34, 30, 130, 120, 4))                  # window
     P.region("#6edbf3", rect(46, 42, 50, 96), rect(104, 42, 48, 96))
     P.region("#ff7e7e", path("M0 290 L600 290 L600 400 L0 400 Z"))  # tablecloth
-    P.region("#fcfcfc", *[rect(x, 290, 30, 110) for x in range(15, 600, 60)])
+    hem = "M-10 374 " + " ".join("Q%d 360 %d 374" % (x + 15, x + 30) for x in range(-10, 600, 30)) + " L620 410 L-10 410 Z"
+    P.region("#fcfcfc", path(hem))                                  # its lace hem
     # teapot
     P.region("#2632ee", tube([(214, 176), (160, 170), (146, 226), (176, 266), (220, 262)], [20, 20]))  # handle
     P.region("#2632ee", path("M384 236 C418 226 430 196 446 166 L478 134 C486 128 492 136 486 142 C470 166 460 206 448 232 "
