@@ -73,17 +73,8 @@ def house():
     P.region("#a6c260", ellipse(470, 290, 240, 92))                # hill
     P.region("#98c229", path("M0 282 C120 262 220 272 300 284 C400 298 500 268 600 276 L600 400 L0 400 Z"))  # grass
     # fences left and right of the house
-    def pickets(x0, x1, y0=238, y1=318):
-        sh = []
-        x = x0
-        while x + 20 <= x1:
-            sh.append(polygon((x, y1), (x, y0 + 10), (x + 10, y0), (x + 20, y0 + 10), (x + 20, y1)))
-            x += 28
-        return sh
-    P.region("#b77000", *pickets(6, 150))
-    P.region("#6a4000", rect(0, 262, 150, 14), rect(0, 292, 150, 14))
-    P.region("#b77000", *pickets(402, 600, 246, 322))
-    P.region("#6a4000", rect(392, 268, 208, 14), rect(392, 298, 208, 14))
+    fence(P, "#b77000", 238, 318, 6, 150, 28, 20, ((262, 14), (292, 14)), point=10)
+    fence(P, "#b77000", 246, 322, 402, 600, 28, 20, ((268, 14), (298, 14)), point=10)
     P.region("#db521f", rect(318, 88, 30, 70))                     # chimney
     P.region("#eec070", rect(170, 168, 200, 152))                  # wall
     P.region("#af2b00", polygon((148, 176), (270, 84), (392, 176)))  # roof
@@ -418,8 +409,7 @@ def train():
     P.region("#a6c260", path("M0 250 C80 200 160 200 240 240 C320 190 420 190 500 236 C540 220 570 220 600 230 L600 320 L0 320 Z"))  # hills
     P.region("#98c229", rect(0, 296, 600, 104))                     # grass
     P.region("#bebebe", rect(0, 350, 600, 28))                      # track bed
-    P.region("#6a4000", *[rect(x, 346, 16, 34, 2) for x in range(12, 600, 44)])  # sleepers
-    P.region("#7f7f7f", rect(0, 344, 600, 9))                       # rail
+    P.region("#6a4000", rect(0, 344, 600, 9), *[rect(x, 346, 16, 34, 2) for x in range(12, 600, 44)])  # the track: rail on its sleepers
     P.region("#bebebe", circle(522, 128, 17))                       # smoke
     P.region("#fcfcfc", circle(548, 94, 23))
     P.region("#bebebe", circle(578, 50, 29))

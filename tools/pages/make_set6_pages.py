@@ -41,15 +41,6 @@ def drop(x, y, s=1.0):
         x - 8 * s, y - 1 * s, x - 3 * s, y - 6 * s, x, y - 13 * s)))
 
 
-def pickets(y0, y1, x0=0, x1=600, step=46, w=18):
-    sh = []
-    x = x0
-    while x + w <= x1:
-        sh.append(polygon((x, y1), (x, y0 + 8), (x + w / 2, y0), (x + w, y0 + 8), (x + w, y1)))
-        x += step
-    return sh
-
-
 # ---------------------------------------------------------------- pages
 @page(1)
 def horse_by_fence():
@@ -58,8 +49,7 @@ def horse_by_fence():
     P.region(HILL, ellipse(120, 300, 260, 90))                     # hills
     P.region(HILL, ellipse(520, 290, 200, 70))
     P.region(GRASS, path("M0 290 C150 276 300 296 420 286 C500 280 560 280 600 284 L600 400 L0 400 Z"))
-    P.region("#eec070", union_subs(*pickets(226, 300, 4, 600, 52, 16),
-                                   rect(0, 244, 600, 12), rect(0, 270, 600, 12)))   # the fence: posts and rails
+    fence(P, "#eec070", 226, 300, 4, 600, 52, 16, ((244, 12), (270, 12)))
     horse(P, "#b77000", "#6a4000")
     # flowers at the bottom
     for (x, y, c) in ((60, 360, "#ff5151"), (120, 378, "#715bf6"), (500, 368, "#c12f8a"), (560, 348, "#fcfcfc")):
@@ -115,8 +105,7 @@ def pig():
     P = Page("pig")
     sky(P, (536, 60), ((100, 62, 0.85), (350, 48, 0.65)))
     P.region(GRASS, path("M0 232 C150 220 300 240 420 230 C500 224 560 224 600 228 L600 400 L0 400 Z"))
-    P.region("#b77000", *pickets(180, 250, 6, 600, 58, 18))
-    P.region("#eec070", rect(0, 196, 600, 12), rect(0, 222, 600, 12))
+    fence(P, "#b77000", 180, 250, 6, 600, 58, 18, ((196, 12), (222, 12)))
     P.region("#6a4000", blob((60, 330), (130, 290), (300, 280), (470, 290), (560, 330), (480, 372), (300, 384), (120, 372)))  # mud
     P.region("#b77000", circle(96, 340, 9), circle(500, 352, 11), circle(528, 330, 7), circle(440, 368, 8))  # bubbles
     for x in (216, 252, 346, 382):
@@ -641,8 +630,7 @@ def space():
 def garden():
     P = Page("garden")
     sky(P, (540, 58), ((330, 56, 0.8),))
-    P.region(WHITE, *pickets(190, 300, 8, 600, 54, 28))                # fence
-    P.region(WHITE, rect(0, 214, 600, 14), rect(0, 262, 600, 14))
+    fence(P, WHITE, 190, 300, 8, 600, 54, 28, ((214, 14), (262, 14)))
     P.region(GRASS, path("M0 292 C150 284 300 300 420 294 C500 290 560 290 600 292 L600 400 L0 400 Z"))
     P.region("#6a4000", path("M0 346 C100 336 260 338 330 348 L330 400 L0 400 Z"))  # flower bed
     # sunflower

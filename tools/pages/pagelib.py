@@ -477,6 +477,20 @@ def fish(P, cx, cy, col, fin, left=False, s=1.0):
     P.region(col, body)
     P.dot(circle(ex, cy - 4 * s, 3.5 * s))
 
+def pickets(y0, y1, x0=0, x1=600, step=46, w=18, point=8):
+    """pointed fence posts from x0 to x1, their tops at y0 and feet at y1"""
+    sh = []
+    x = x0
+    while x + w <= x1:
+        sh.append(polygon((x, y1), (x, y0 + point), (x + w / 2, y0), (x + w, y0 + point), (x + w, y1)))
+        x += step
+    return sh
+
+
+def fence(P, col, y0, y1, x0, x1, step, w, rails, point=8):
+    """posts and their rails (y, height) as one region: a fence is one thing to fill"""
+    P.region(col, union_subs(*pickets(y0, y1, x0, x1, step, w, point), *[rect(x0 - 10, y, x1 - x0 + 10, h) for (y, h) in rails]))
+
 
 def horse(P, coat, mane, muzzle="#eec070", hoof="#404040", xf=None):
     """a horse standing and looking right, hooves at y 350 and nose at x 518 on the
