@@ -88,7 +88,7 @@ def house():
     P.region("#bebebe", path("M250 320 L290 320 C300 350 330 370 352 400 L196 400 C218 370 244 350 250 320 Z"))  # path
     P.region("#6a4000", path("M498 318 L504 210 L522 210 L530 318 Z"))  # trunk
     P.region("#6b9000", blob((510, 96), (556, 116), (574, 162), (560, 210), (514, 232), (466, 214), (448, 168), (466, 118)))  # crown
-    P.region("#ff0000", circle(488, 150, 14), circle(536, 140, 14), circle(514, 192, 14), circle(550, 190, 13))
+    each(P, "#ff0000", [circle(488, 150, 14), circle(536, 140, 14), circle(514, 192, 14), circle(550, 190, 13)])   # apples
     # flowers in front of the left fence
     for (x, top, col) in ((40, 318, "#c12f8a"), (98, 330, "#715bf6"), (150, 316, "#ff0000")):
         P.region("#6b9000", rect(x - 5, top, 10, 380 - top + 12), ellipse(x + 15, top + 40, 15, 7, -30))
@@ -108,7 +108,7 @@ def car():
     P.region("#a6c260", path("M0 210 C80 160 160 170 230 200 C310 150 420 150 480 196 C530 170 570 175 600 190 L600 290 L0 290 Z"))  # hills
     P.region("#98c229", rect(0, 262, 600, 40))                     # grass verge
     P.region("#7f7f7f", rect(0, 302, 600, 98))                     # road
-    P.region("#fcfcfc", *[rect(x, 366, 64, 14, 3) for x in (10, 140, 270, 400, 530)])  # road marks
+    each(P, "#fcfcfc", [rect(x, 366, 64, 14, 3) for x in (10, 140, 270, 400, 530)])  # road marks
     P.region("#6a4000", rect(546, 190, 18, 80))                    # tree
     P.region("#6b9000", blob((555, 120), (585, 140), (590, 180), (565, 206), (530, 204), (514, 172), (526, 134)))
     body = union_subs(rect(96, 232, 412, 86, 30), path("M188 250 C204 214 222 178 252 172 L370 172 C394 176 416 214 440 250 Z"))
@@ -195,7 +195,7 @@ def fish_tank():
     P.line("M262 388 L262 356", 3); P.line("M248 388 L244 362", 3); P.line("M276 388 L280 362", 3)
     fish(P, 128, 96, "#e3dd00", "#ea9a00", s=1.07)
     fish(P, 500, 246, "#715bf6", "#c161b5", left=True, s=1.07)
-    P.region("#fcfcfc", circle(446, 150, 10), circle(462, 112, 13), circle(448, 68, 16))   # bubbles
+    each(P, "#fcfcfc", [circle(446, 150, 10), circle(462, 112, 13), circle(448, 68, 16)])   # bubbles
     # the clownfish
     P.region("#db521f", path("M206 196 C176 164 150 136 118 122 C132 160 132 232 118 270 C150 256 176 228 206 196 Z"))  # tail
     P.region("#db521f", path("M236 132 C250 84 320 66 372 134 Z"))  # top fin
@@ -330,7 +330,7 @@ def boat():
     P.region("#6a4000", rect(278, 266, 150, 10, 4))                 # boom
     P.region("#ff0000", path("M122 280 L440 280 C420 322 390 344 348 348 L214 348 C172 344 142 322 122 280 Z"))  # hull
     P.region("#fcfcfc", path("M132 292 L434 292 C430 298 427 303 423 308 L143 308 C139 303 135 298 132 292 Z"))  # stripe
-    P.region("#e3dd00", *[circle(x, 326, 10) for x in (206, 256, 306, 356)])   # portholes
+    each(P, "#e3dd00", [circle(x, 326, 10) for x in (206, 256, 306, 356)])   # portholes
     P.region("#ff0000", path("M52 330 L70 288 L88 330 Z"))           # buoy
     P.region("#fcfcfc", path("M44 330 L96 330 L92 346 L48 346 Z"))
     P.region("#03c4ea", wavy(352, 8, 80))                           # front waves

@@ -114,7 +114,7 @@ def elephant():
     P.region(PINK, blob((350, 140), (372, 146), (378, 180), (368, 224), (342, 240), (318, 222), (318, 176), (330, 146)))
     P.dot(circle(428, 160, 7))
     P.line("M416 140 C424 134 434 134 442 140", 3)
-    P.region(CYAN, circle(500, 78, 11), circle(530, 62, 10), circle(476, 66, 10), circle(540, 96, 9))  # water drops
+    each(P, CYAN, [circle(500, 78, 11), circle(530, 62, 10), circle(476, 66, 10), circle(540, 96, 9)])  # water drops
     flower(P, 500, 352, CORAL, 16)
     flower(P, 560, 330, MAGENTA, 14)
     flower(P, 100, 370, VIOLET, 14)
@@ -175,12 +175,12 @@ def giraffe():
     P.region(DBROWN, ellipse(118, 300, 9, 15))
     P.region(TAN, rect(182, 256, 22, 104, 9), rect(322, 256, 22, 104, 9))     # far legs
     P.region(TAN, rect(150, 256, 24, 112, 10), rect(288, 256, 24, 112, 10))   # near legs
-    P.region(DBROWN, rect(180, 352, 26, 14, 4), rect(320, 352, 26, 14, 4), rect(148, 360, 28, 14, 4), rect(286, 360, 28, 14, 4))  # hooves
+    each(P, DBROWN, [rect(180, 352, 26, 14, 4), rect(320, 352, 26, 14, 4), rect(148, 360, 28, 14, 4), rect(286, 360, 28, 14, 4)])  # hooves
     P.region(BROWN, ribbon([(277, 215), (319, 156), (360, 102), (395, 72)], 16, 12))  # mane
     neck = ribbon([(300, 232), (340, 172), (380, 116), (412, 84)], 56, 34)
     P.region(TAN, ellipse(240, 236, 108, 52), neck)                            # body and neck
-    P.region(BROWN, circle(182, 222, 16), circle(232, 206, 14), circle(282, 214, 16), circle(208, 256, 15), circle(258, 252, 15),
-             circle(306, 252, 11), circle(160, 252, 10), circle(326, 200, 11), circle(352, 158, 10), circle(382, 118, 9))  # spots
+    each(P, BROWN, [circle(182, 222, 16), circle(232, 206, 14), circle(282, 214, 16), circle(208, 256, 15), circle(258, 252, 15),
+                    circle(306, 252, 11), circle(160, 252, 10), circle(326, 200, 11), circle(352, 158, 10), circle(382, 118, 9)])  # spots
     P.region(TAN, rect(412, 30, 8, 30, 3).rot(-12, 416, 58), rect(430, 32, 8, 30, 3).rot(8, 434, 60))  # horns
     P.region(DBROWN, circle(410, 32, 7), circle(438, 34, 7))
     P.region(TAN, ellipse(400, 68, 16, 7, -25))                                # ear
@@ -233,7 +233,7 @@ def owl():
     each(P, YELLOW, [star(x, y, 7, 16, 5) for (x, y) in ((150, 60), (250, 120), (400, 48), (430, 180), (560, 200), (120, 200), (330, 30), (570, 340))])
     P.region(DBROWN, path("M0 0 L70 0 C62 120 64 240 80 400 L0 400 Z"))    # trunk
     P.region(BROWN, ribbon([(40, 300), (200, 292), (380, 284), (560, 270)], 34, 16))  # branch
-    P.region(GREEN, ellipse(470, 252, 30, 13, -30), ellipse(520, 296, 30, 13, 30), ellipse(140, 326, 30, 13, 25), ellipse(400, 310, 28, 12, 35))
+    each(P, GREEN, [ellipse(470, 252, 30, 13, -30), ellipse(520, 296, 30, 13, 30), ellipse(140, 326, 30, 13, 25), ellipse(400, 310, 28, 12, 35)])   # leaves
     # the owl
     tuft = polygon((240, 126), (232, 70), (282, 104))
     P.region(BROWN, tuft, tuft.mirror_x())
@@ -547,7 +547,7 @@ def airplane():
     P.region(WHITE, path("M86 176 C86 158 110 152 140 152 L430 152 C486 152 520 178 528 200 C504 214 470 218 440 218 L150 218 C112 218 92 204 86 176 Z"))  # fuselage
     P.region(BLUE, path("M92 192 L520 192 C522 195 525 197 528 200 C520 205 512 208 504 210 L130 210 C112 206 98 200 92 192 Z"))  # stripe
     P.region(LBLUE, path("M472 160 C492 166 508 176 516 186 L480 186 Z"))     # cockpit window
-    P.region(LBLUE, *[circle(x, 174, 9) for x in range(180, 440, 34)])        # windows
+    each(P, LBLUE, [circle(x, 174, 9) for x in range(180, 440, 34)])        # windows
     P.line("M446 162 L446 206 M466 162 L466 206", 3)                           # door
     P.region(RED, polygon((84, 176), (150, 178), (126, 202), (62, 202)))      # tail plane
     P.region(LGREY, polygon((256, 196), (336, 196), (278, 300), (240, 300)))  # near wing
@@ -565,7 +565,7 @@ def schoolbus():
     P.region(LEAF, rect(0, 250, 600, 70))                                     # grass
     P.region(LGREY, rect(0, 296, 600, 24))                                    # kerb
     P.region(GREY, rect(0, 320, 600, 80))                                     # road
-    P.region(WHITE, *[rect(x, 370, 60, 12, 3) for x in (20, 150, 280, 410, 540)])
+    each(P, WHITE, [rect(x, 370, 60, 12, 3) for x in (20, 150, 280, 410, 540)])   # road marks
     # the bus, facing right
     P.region(YELLOW, rect(50, 120, 460, 196, 20), rect(480, 210, 86, 106, 12))  # body and bonnet
     P.region(BLACK, rect(52, 250, 456, 14))                                   # stripe
@@ -639,8 +639,8 @@ def tractor():
     P.region(WHITE, rect(70, 190, 60, 66, 2))
     P.line("M70 190 L130 256 M130 190 L70 256")
     P.region(CREAM, rect(86, 132, 28, 26, 2))
-    P.region(BROWN, rect(180, 210, 170, 10), rect(180, 232, 170, 10))        # fence rails
-    P.region(BROWN, *[rect(x, 196, 12, 64, 2) for x in (186, 230, 274, 318)])
+    P.region(BROWN, rect(180, 210, 170, 10), rect(180, 232, 170, 10),
+             *[rect(x, 196, 12, 64, 2) for x in (186, 230, 274, 318)])          # fence: rails and posts
     P.region(BROWN, path("M0 400 L0 340 C160 320 320 330 600 352 L600 400 Z"))  # dirt track
     # the tractor, facing right
     P.region(GREY, rect(470, 160, 12, 70, 3))                                 # exhaust
@@ -702,7 +702,7 @@ def firetruck():
                       for x in range(x0 + 14, x0 + w - 24, 36) for y in range(y0 + 16, 180, 46)])
     P.region(LGREY, rect(0, 272, 600, 30))                                    # pavement
     P.region(GREY, rect(0, 302, 600, 98))                                     # road
-    P.region(WHITE, *[rect(x, 374, 60, 12, 3) for x in (20, 150, 280, 410, 540)])
+    each(P, WHITE, [rect(x, 374, 60, 12, 3) for x in (20, 150, 280, 410, 540)])   # road marks
     # the fire truck, facing right
     P.region(RED, rect(40, 178, 400, 120, 8), path("M430 298 L430 138 L520 138 C540 138 552 160 556 190 L566 230 L566 298 Z"))  # body and cab
     P.region(LBLUE, path("M470 152 L516 152 C528 152 536 168 540 190 L544 210 L470 210 Z"))  # cab window
@@ -793,7 +793,7 @@ def submarine():
     fish(P, 530, 130, VIOLET, MAGENTA, left=True)
     fish(P, 520, 290, YELLOW, ORANGE, left=True, s=0.9)
     fish(P, 150, 312, LEAF, GREEN, s=0.8)
-    P.region(WHITE, circle(470, 200, 9), circle(486, 170, 12), circle(472, 60, 14), circle(250, 60, 10))  # bubbles
+    each(P, WHITE, [circle(470, 200, 9), circle(486, 170, 12), circle(472, 60, 14), circle(250, 60, 10)])  # bubbles
     return P
 
 

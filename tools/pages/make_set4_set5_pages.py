@@ -66,22 +66,6 @@ def qpath(x0, y0, x1, y1, bend):
     return "M%.1f %.1f Q%.1f %.1f %.1f %.1f" % (x0, y0, mx - dy / ln * bend, my + dx / ln * bend, x1, y1)
 
 
-def quad_cells(q, nx, ny):
-    """cells of a (perspective) quadrilateral tl, tr, br, bl split nx x ny, as two checker lists"""
-    tl, tr, br, bl = q
-
-    def at(u, v):
-        top = (tl[0] + (tr[0] - tl[0]) * u, tl[1] + (tr[1] - tl[1]) * u)
-        bot = (bl[0] + (br[0] - bl[0]) * u, bl[1] + (br[1] - bl[1]) * u)
-        return (top[0] + (bot[0] - top[0]) * v, top[1] + (bot[1] - top[1]) * v)
-    a, b = [], []
-    for i in range(nx):
-        for j in range(ny):
-            cell = polygon(at(i / nx, j / ny), at((i + 1) / nx, j / ny), at((i + 1) / nx, (j + 1) / ny), at(i / nx, (j + 1) / ny))
-            (a if (i + j) % 2 == 0 else b).append(cell)
-    return a, b
-
-
 def scoop(cx, cy, r, bumps=4):
     """ice-cream scoop: a dome with a wavy, dripping lower rim"""
     segs = arc_segs(cx, cy, r, 180, 360)
@@ -174,12 +158,8 @@ def heart(cx, cy, s):
 def icecream():
     P = Page("ice-cream cones")
     P.region("#eae779", rect(0, 0, 600, 400))                       # wall
-    red, white = [], []
-    for i in range(8):
-        s = union_subs(rect(i * 75, 0, 75, 46), ellipse(i * 75 + 37.5, 46, 37.5, 18))
-        (red if i % 2 == 0 else white).append(s)
-    P.region("#ff0000", *red)                                       # awning
-    P.region("#fcfcfc", *white)
+    for i in range(8):                                              # awning, one region per stripe
+        P.region("#fcfcfc" if i % 2 else "#ff0000", union_subs(rect(i * 75, 0, 75, 46), ellipse(i * 75 + 37.5, 46, 37.5, 18)))
     P.region("#b77000", rect(0, 312, 600, 18))                      # counter top
     P.region("#eec070", rect(0, 330, 600, 70))                      # counter front
     P.line("M150 330 L150 400"); P.line("M300 330 L300 400"); P.line("M450 330 L450 400")
@@ -401,14 +381,13 @@ def picnic():
     P.region("#98c229", path("M0 232 C150 214 450 214 600 232 L600 400 L0 400 Z"))   # meadow
     P.region("#6a4000", path("M512 240 L520 150 L540 150 L548 240 Z"))              # tree
     P.region("#6b9000", blob((530, 64), (574, 84), (590, 130), (566, 168), (526, 176), (486, 160), (474, 118), (492, 80)))
-    a, b = quad_cells(((120, 250), (470, 250), (560, 388), (30, 388)), 6, 4)
-    P.region("#ff0000", *a)                                          # blanket
-    P.region("#fcfcfc", *b)
+    P.region("#ff0000", polygon((120, 250), (470, 250), (560, 388), (30, 388)))   # blanket
+    P.region("#fcfcfc", polygon((56, 348), (534, 348), (547, 368), (43, 368)))     # its stripe
     # basket
     P.region("#6a4000", tube([(228, 236), (238, 176), (300, 150), (362, 176), (372, 236)], [16, 16]))   # handle
     P.region("#ea9a00", path("M210 240 L390 240 L372 334 C340 344 260 344 228 334 Z"))   # basket
     for y in (264, 290, 314):
-        P.line("M%d %d L%d %d" % (206 + (y - 240) * 0.2, y, 394 - (y - 240) * 0.2, y), 3)
+        P.line("M%d %d L%d %d" % (212 + (y - 240) * 0.2, y, 388 - (y - 240) * 0.2, y), 3)   # weave, inside the sides
     for x in (250, 280, 310, 340):
         P.line("M%d 240 L%d 338" % (x + 3, x + 3 - (x - 300) * 0.1), 3)
     P.region("#b77000", rect(196, 222, 208, 26, 8))                  # lid
@@ -570,12 +549,12 @@ def dinosaur():
     P.region("#98c229", ellipse(340, 256, 110, 70))                  # body
     P.region("#98c229", tube([(260, 240), (220, 180), (212, 120)], [70, 44, 40]))   # neck
     P.region("#98c229", ellipse(196, 104, 46, 32))                   # head
-    P.region("#ea9a00", *[polygon((x - 14, y + 4), (x, y - 20), (x + 14, y + 4)).rot(a, x, y) for (x, y, a) in
-                          ((286, 198, -30), (316, 186, -8), (356, 184, 4), (396, 194, 18), (430, 214, 34))])
+    each(P, "#ea9a00", [polygon((x - 14, y + 4), (x, y - 20), (x + 14, y + 4)).rot(a, x, y) for (x, y, a) in
+                        ((286, 198, -30), (316, 186, -8), (356, 184, 4), (396, 194, 18), (430, 214, 34))])
     P.region("#eec070", ellipse(340, 290, 80, 32))                   # belly
     P.region("#98c229", rect(290, 292, 40, 84, 16), rect(396, 292, 40, 84, 16))    # near legs
     P.region("#fcfcfc", *[ellipse(x, 370, 20, 10) for x in (310, 416)])            # toes
-    P.region("#6b9000", *[circle(x, y, r) for (x, y, r) in ((330, 214, 14), (370, 230, 10), (296, 234, 9), (400, 256, 12))])   # spots
+    each(P, "#6b9000", [circle(x, y, r) for (x, y, r) in ((330, 214, 14), (370, 230, 10), (296, 234, 9), (400, 256, 12))])   # spots
     P.region("#fcfcfc", circle(188, 92, 11))
     P.dot(circle(186, 93, 5))
     P.line("M160 114 C170 126 190 128 206 120", 3)
@@ -609,7 +588,7 @@ def unicorn():
     P.region("#c161b5", tube([(192, 84), (222, 110), (236, 146), (250, 190)], [26, 36, 30, 12]))   # mane
     P.region("#715bf6", tube([(210, 104), (240, 140), (264, 172), (270, 196)], [18, 26, 20, 6]))
     P.region("#fcfcfc", rect(234, 266, 26, 82, 12), rect(340, 266, 26, 82, 12))   # near legs
-    P.region("#c161b5", *[rect(x, 332, 26, 18, 5) for x in (206, 234, 318, 340)])   # hooves
+    each(P, "#c161b5", [rect(x, 332, 26, 18, 5) for x in (206, 234, 318, 340)])   # hooves
     P.dot(circle(162, 124, 6))
     P.line("M116 152 C122 160 134 162 142 156", 3)
     P.dot(circle(118, 146, 3))
@@ -641,8 +620,8 @@ def dragon():
         P.line("M%d %d C%d %d %d %d %d %d" % (272, y, 292, y + 8, 320, y + 8, 342, y - 2), 3)
     P.region("#6b9000", ellipse(250, 344, 40, 20), ellipse(372, 344, 40, 20))   # feet
     P.region("#6b9000", tube([(330, 220), (370, 244), (390, 226)], [20, 18]))   # arm
-    P.region("#ea9a00", *[polygon((x - 6, y + 8), (x - 16, y - 14), (x + 8, y)) for (x, y) in
-                          ((262, 180), (244, 210), (230, 246), (226, 286))])   # spikes
+    each(P, "#ea9a00", [polygon((x - 6, y + 8), (x - 16, y - 14), (x + 8, y)) for (x, y) in
+                        ((262, 180), (244, 210), (230, 246), (226, 286))])   # spikes
     P.region("#e3dd00", polygon((300, 90), (286, 54), (316, 84)), polygon((336, 86), (344, 50), (352, 90)))   # horns
     P.region("#6b9000", blob((300, 100), (350, 80), (400, 100), (430, 124), (420, 152), (370, 162), (320, 160), (290, 140)))  # head
     P.region("#98c229", ellipse(412, 136, 20, 16))                  # snout
@@ -713,7 +692,7 @@ def pirateship():
     P.region("#b77000", rect(336, 40, 48, 14, 4))                     # crow's nest
     P.region("#b77000", path("M70 240 L530 240 C514 296 470 330 410 334 L190 334 C130 330 86 296 70 240 Z"))   # hull
     P.region("#6a4000", path("M84 262 L516 262 C512 270 508 276 504 282 L96 282 C92 276 88 270 84 262 Z"))   # stripe
-    P.region("#e3dd00", *[circle(x, 304, 11) for x in (180, 240, 300, 360, 420)])   # portholes
+    each(P, "#e3dd00", [circle(x, 304, 11) for x in (180, 240, 300, 360, 420)])   # portholes
     P.region("#b77000", polygon((70, 240), (40, 212), (96, 232)))     # bow tip
     P.region("#ff0000", rect(60, 224, 18, 12, 3))
     P.region("#03c4ea", wavy(330, 9, 80))                         # front waves
@@ -838,9 +817,9 @@ def fairyhouse():
     P.region("#6edbf3", circle(254, 236, 16), circle(346, 236, 16))  # windows
     P.line("M238 236 L270 236 M254 220 L254 252 M330 236 L362 236 M346 220 L346 252", 3)
     P.region("#ff0000", path("M130 210 C120 100 220 50 300 50 C380 50 480 100 470 210 C400 226 200 226 130 210 Z"))   # cap
-    P.region("#fcfcfc", circle(210, 120, 22), circle(300, 86, 20), circle(390, 120, 22), circle(260, 172, 18), circle(350, 170, 18),
-             circle(170, 184, 12), circle(440, 180, 14))               # dots
-    P.region("#bebebe", *[ellipse(300 + dx, y, 24, 9) for (dx, y) in ((0, 356), (-16, 374), (10, 392))])   # stepping stones
+    each(P, "#fcfcfc", [circle(210, 120, 22), circle(300, 86, 20), circle(390, 120, 22), circle(260, 172, 18), circle(350, 170, 18),
+                        circle(170, 184, 12), circle(440, 180, 14)])   # dots
+    each(P, "#bebebe", [ellipse(300 + dx, y, 24, 9) for (dx, y) in ((0, 356), (-16, 374), (10, 392))])   # stepping stones
     P.region("#6b9000", tube([(120, 346), (118, 300), (126, 260)], [8, 6]), tube([(480, 346), (484, 300), (476, 250)], [8, 6]))
     P.region("#c12f8a", circle(126, 256, 18), circle(476, 248, 18))   # tall flowers
     P.region("#e3dd00", circle(126, 256, 8), circle(476, 248, 8))

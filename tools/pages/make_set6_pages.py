@@ -78,7 +78,7 @@ def cow():
     P.region("#ffc6c6", path("M232 270 C234 306 290 306 292 270 Z"))  # udder
     P.line("M248 298 L246 312", 3); P.line("M262 302 L262 316", 3); P.line("M276 298 L278 312", 3)
     P.region("#fcfcfc", rect(138, 164, 254, 118, 54))             # body
-    P.region("#404040", ellipse(206, 210, 38, 26, -15), ellipse(300, 250, 30, 18, 10), ellipse(318, 192, 22, 15, 10))  # spots
+    each(P, "#404040", [ellipse(206, 210, 38, 26, -15), ellipse(300, 250, 30, 18, 10), ellipse(318, 192, 22, 15, 10)])  # spots
     horn = path("M396 132 C384 120 378 106 382 90 C390 96 398 104 410 120 Z")
     P.region("#eec070", horn, horn.mirror_x(420))
     ear = ellipse(372, 150, 28, 12, -18)
@@ -107,10 +107,10 @@ def pig():
     P.region(GRASS, path("M0 232 C150 220 300 240 420 230 C500 224 560 224 600 228 L600 400 L0 400 Z"))
     fence(P, "#b77000", 180, 250, 6, 600, 58, 18, ((196, 12), (222, 12)))
     P.region("#6a4000", blob((60, 330), (130, 290), (300, 280), (470, 290), (560, 330), (480, 372), (300, 384), (120, 372)))  # mud
-    P.region("#b77000", circle(96, 340, 9), circle(500, 352, 11), circle(528, 330, 7), circle(440, 368, 8))  # bubbles
+    each(P, "#b77000", [circle(96, 340, 9), circle(500, 352, 11), circle(528, 330, 7), circle(440, 368, 8)])  # bubbles
     for x in (216, 252, 346, 382):
         P.region("#ffc6c6", rect(x, 260, 30, 72, 8))              # legs
-    P.region("#6a4000", *[ellipse(x + 15, 332, 28, 10) for x in (216, 252, 346, 382)])  # mud round the feet
+    each(P, "#6a4000", [ellipse(x + 15, 332, 28, 10) for x in (216, 252, 346, 382)])  # mud round the feet
     P.region("#ffc6c6", ellipse(310, 232, 116, 72))               # body
     P.line("M422 220 C446 200 468 222 452 236 C436 248 430 214 458 202 C468 198 476 200 482 204", 4, clip=False)  # tail
     P.region("#6a4000", ellipse(336, 198, 20, 12, 10), ellipse(282, 268, 16, 9), ellipse(380, 252, 12, 8))  # mud spots
@@ -184,8 +184,8 @@ def ducks():
     duck(P, 102, 310, 0.72, SUN, "#ea9a00")
     # reeds at the right
     reeds = ((540, 190), (566, 160), (590, 206))
-    P.region(DARKGREEN, *[ribbon([(x, 330), (x + 2, (top + 330) / 2), (x - 2, top + 20)], 9, 6) for (x, top) in reeds])
-    P.region("#6a4000", *[rect(x - 10, top, 20, 50, 10) for (x, top) in reeds])
+    each(P, DARKGREEN, [ribbon([(x, 330), (x + 2, (top + 330) / 2), (x - 2, top + 20)], 9, 6) for (x, top) in reeds])
+    each(P, "#6a4000", [rect(x - 10, top, 20, 50, 10) for (x, top) in reeds])
     P.region("#98c229", leaf(536, 270, 80, 14, -70), leaf(600, 270, 70, 12, -110))
     return P
 
@@ -362,7 +362,7 @@ def windmill():
     P.line("M282 236 L318 236", 3); P.line("M300 218 L300 254", 3)
     P.region("#715bf6", path("M238 156 C240 114 270 90 300 86 C330 90 360 114 362 156 Z"))  # cap
     hub, angs = (300, 128), (20, 110, 200, 290)
-    P.region(WHITE, *[rect(322, 128 + 5, 128, 36).rot(a, *hub) for a in angs])  # sails
+    each(P, WHITE, [rect(322, 128 + 5, 128, 36).rot(a, *hub) for a in angs])  # sails
     for a in angs:
         c, s_ = math.cos(math.radians(a)), math.sin(math.radians(a))
         at = lambda u, v: (hub[0] + u * c - v * s_, hub[1] + u * s_ + v * c)
@@ -373,7 +373,7 @@ def windmill():
     P.region("#404040", circle(300, 128, 15))                        # hub
     # tulips
     xs = (36, 96, 156, 212, 388, 444, 504, 564)
-    P.region(DARKGREEN, *[rect(x - 4, 346, 8, 60) for x in xs], *[leaf(x + 12, 374, 34, 12, -60) for x in xs])
+    each(P, DARKGREEN, [union_subs(rect(x - 4, 346, 8, 60), leaf(x + 12, 374, 34, 12, -60)) for x in xs])   # stems with a leaf
     cols = ["#ff0000", "#e3dd00", "#c12f8a", "#ea9a00", "#ff7e7e", "#715bf6", "#ff0000", "#e3dd00"]
     for x, c in zip(xs, cols):
         P.region(c, tulip_head(x, 350, 1.2))
@@ -413,7 +413,7 @@ def camping():
     P.region("#ff0000", path("M452 346 C440 316 456 290 468 270 C470 286 478 292 484 282 C488 262 494 250 504 236 C510 262 526 276 520 294 C530 290 534 282 538 272 C548 300 544 326 530 346 Z"))  # flames
     P.region("#ea9a00", path("M468 346 C462 326 472 310 480 298 C484 310 490 312 494 300 C500 290 504 280 506 272 C514 292 520 306 516 318 C522 316 526 310 528 304 C532 320 528 336 518 346 Z"))
     P.region(SUN, path("M484 346 C480 332 486 322 492 314 C496 322 500 322 502 312 C508 322 512 334 504 346 Z"))
-    P.region("#7f7f7f", ellipse(420, 370, 14, 9), ellipse(560, 370, 14, 9), ellipse(448, 382, 14, 9), ellipse(532, 384, 14, 9), ellipse(490, 388, 14, 9))  # stones
+    each(P, "#7f7f7f", [ellipse(420, 370, 14, 9), ellipse(560, 370, 14, 9), ellipse(448, 382, 14, 9), ellipse(532, 384, 14, 9), ellipse(490, 388, 14, 9)])  # stones
     return P
 
 
@@ -475,7 +475,7 @@ def playground():
     # slide: ladder, platform, chute
     P.xf = (1, 0, 0, 1, -26, 0)
     P.region("#2632ee", rect(60, 130, 16, 230, 4), rect(120, 130, 16, 230, 4))   # ladder rails
-    P.region("#e3dd00", *[rect(76, y, 44, 10) for y in (168, 208, 248, 288, 328)])  # rungs
+    each(P, "#e3dd00", [rect(76, y, 44, 10) for y in (168, 208, 248, 288, 328)])  # rungs
     P.region("#2632ee", ribbon([(68, 132), (70, 96), (98, 80), (126, 96), (128, 132)], 10))  # handle
     P.region("#2632ee", rect(230, 220, 14, 140, 4))                    # chute support
     P.region("#ff0000", path("M136 120 C210 124 250 300 324 312 L346 312 L346 344 L318 344 C226 332 198 174 136 160 Z"))  # chute
@@ -483,11 +483,9 @@ def playground():
     P.region("#ea9a00", rect(50, 116, 98, 18, 4))                      # platform
     P.xf = None
     # swing set
-    legs = []
-    for xc in (384, 548):
-        legs += [polygon((xc - 14, 112), (xc, 112), (xc - 30, 358), (xc - 48, 358)),
-                 polygon((xc, 112), (xc + 14, 112), (xc + 44, 358), (xc + 26, 358))]
-    P.region("#2632ee", *legs)
+    for xc in (384, 548):                                              # its two frames
+        P.region("#2632ee", polygon((xc - 14, 112), (xc, 112), (xc - 30, 358), (xc - 48, 358)),
+                 polygon((xc, 112), (xc + 14, 112), (xc + 44, 358), (xc + 26, 358)))
     P.region("#ff0000", rect(346, 100, 240, 18, 6))                    # top bar
     for (x0, x1, y) in ((418, 474, 262), (484, 536, 236)):
         P.line("M%d 118 L%d %d" % (x0 + 6, x0 + 6, y), 3); P.line("M%d 118 L%d %d" % (x1 - 6, x1 - 6, y), 3)
@@ -657,7 +655,7 @@ def garden():
     P.region("#ff5151", petals(480, 328, 10, 5, 8))
     P.xf = None
     rx, ry = m[0] * 336 + m[2] * 314 + m[4], m[1] * 336 + m[3] * 314 + m[5]
-    P.region("#6edbf3", *[drop(rx + dx, ry + dy) for (dx, dy) in ((-10, 24), (-32, 34), (6, 44), (-18, 58), (-42, 66), (-4, 78))])
+    each(P, "#6edbf3", [drop(rx + dx, ry + dy) for (dx, dy) in ((-10, 24), (-32, 34), (6, 44), (-18, 58), (-42, 66), (-4, 78))])   # drops
     # ladybird
     P.region("#ff0000", circle(212, 258, 14))
     P.line("M212 244 L212 272", 3)
