@@ -395,6 +395,7 @@ def clouds(P, where, col=CLOUD_WHITE):
     for (x, y, s) in where:
         P.region(col, cloud(x, y, s))
 
+
 def each(P, col, shapes):
     """one region per shape: scattered things (stars, spots) that a tap fills one at a time"""
     for s in shapes:
@@ -477,6 +478,7 @@ def fish(P, cx, cy, col, fin, left=False, s=1.0):
     P.region(col, body)
     P.dot(circle(ex, cy - 4 * s, 3.5 * s))
 
+
 def pickets(y0, y1, x0=0, x1=600, step=46, w=18, point=8):
     """pointed fence posts from x0 to x1, their tops at y0 and feet at y1"""
     sh = []
@@ -521,6 +523,8 @@ def horse(P, coat, mane, muzzle="#eec070", hoof="#404040", xf=None):
 
 
 # ---------------------------------------------------------------- lines
+
+
 def rdp(pts, eps):
     if len(pts) < 3:
         return pts
