@@ -113,7 +113,7 @@ def pig():
     each(P, "#6a4000", [ellipse(x + 15, 332, 28, 10) for x in (216, 252, 346, 382)])  # mud round the feet
     P.region("#ffc6c6", ellipse(310, 232, 116, 72))               # body
     P.line("M422 220 C446 200 468 222 452 236 C436 248 430 214 458 202 C468 198 476 200 482 204", 4, clip=False)  # tail
-    P.region("#6a4000", ellipse(336, 198, 20, 12, 10), ellipse(282, 268, 16, 9), ellipse(380, 252, 12, 8))  # mud spots
+    each(P, "#6a4000", [ellipse(336, 198, 20, 12, 10), ellipse(282, 268, 16, 9), ellipse(380, 252, 12, 8)])  # mud spots
     P.region("#ff7e7e", polygon((170, 158), (168, 112), (212, 146)))  # ear
     P.region("#ffc6c6", circle(186, 208, 58))                      # head
     P.region("#ff7e7e", polygon((214, 162), (240, 122), (238, 170)))  # far ear
