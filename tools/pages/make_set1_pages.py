@@ -214,9 +214,7 @@ def fish_tank():
 @page(6)
 def butterfly():
     P = Page("butterfly")
-    P.region("#6edbf3", rect(0, 0, 600, 400))                      # sky
-    sun(P, 62, 58)
-    P.region("#fcfcfc", cloud(520, 66, 0.85))
+    sky(P, (62, 58), ((520, 66, 0.85),))
     P.region("#98c229", path("M0 320 C120 300 220 318 300 326 C400 336 500 300 600 312 L600 400 L0 400 Z"))  # grass
     for (x, y, col) in ((86, 300, "#ff7e7e"), (524, 292, "#715bf6")):
         P.region("#6b9000", rect(x - 5, y, 10, 400 - y + 8))
@@ -340,9 +338,7 @@ def boat():
 @page(10)
 def appletree():
     P = Page("apple tree")
-    P.region("#6edbf3", rect(0, 0, 600, 400))                      # sky
-    sun(P, 66, 60)
-    P.region("#fcfcfc", cloud(500, 56, 0.85))
+    sky(P, (66, 60), ((500, 56, 0.85),))
     P.region("#a6c260", ellipse(120, 310, 240, 70))                # hill
     P.region("#98c229", path("M0 312 C150 292 300 318 430 304 C500 298 560 296 600 302 L600 400 L0 400 Z"))  # grass
     P.region("#b77000", path("M262 378 C276 334 280 292 276 246 L240 206 L254 194 L284 228 L292 180 L312 180 L308 232 L344 196 L356 208 L316 254 C314 300 318 340 338 378 Z"))  # trunk
@@ -368,10 +364,7 @@ def appletree():
 @page(11)
 def bird():
     P = Page("bird")
-    P.region("#6edbf3", rect(0, 0, 600, 400))                      # sky
-    sun(P, 540, 60)
-    P.region("#fcfcfc", cloud(104, 64, 0.85))
-    P.region("#fcfcfc", cloud(372, 46, 0.65))
+    sky(P, (540, 60), ((104, 64, 0.85), (372, 46, 0.65)))
     P.region("#a6c260", ellipse(430, 420, 280, 76))                # hills
     P.region("#98c229", ellipse(110, 430, 240, 74))
     branch = union_subs(ribbon([(-20, 300), (150, 292), (300, 284), (450, 268), (560, 246)], 32, 14),
@@ -403,9 +396,7 @@ def bird():
 @page(12)
 def train():
     P = Page("train")
-    P.region("#6edbf3", rect(0, 0, 600, 400))                      # sky
-    sun(P, 62, 58)
-    P.region("#fcfcfc", cloud(330, 56, 0.8))
+    sky(P, (62, 58), ((330, 56, 0.8),))
     P.region("#a6c260", path("M0 250 C80 200 160 200 240 240 C320 190 420 190 500 236 C540 220 570 220 600 230 L600 320 L0 320 Z"))  # hills
     P.region("#98c229", rect(0, 296, 600, 104))                     # grass
     P.region("#bebebe", rect(0, 350, 600, 28))                      # track bed

@@ -89,9 +89,7 @@ def eye(P, x, y, r=10, pupil=0.5, dx=2):
 @page(2, 1)
 def elephant():
     P = Page("elephant")
-    P.region(SKY, rect(0, 0, 600, 400))
-    sun(P, 64, 60)
-    clouds(P, ((250, 60, 0.85), (390, 40, 0.6)))
+    sky(P, (64, 60), ((250, 60, 0.85), (390, 40, 0.6)))
     P.region(SAGE, ellipse(110, 300, 230, 66))
     P.region(LEAF, ground(300, 8))
     tree(P, 64, 330, 22, 110, 46)
@@ -124,9 +122,7 @@ def elephant():
 @page(2, 2)
 def lion():
     P = Page("lion")
-    P.region(SKY, rect(0, 0, 600, 400))
-    sun(P, 536, 62)
-    P.region(WHITE, cloud(230, 42, 0.6))
+    sky(P, (536, 62), ((230, 42, 0.6),))
     P.region(CREAM, ground(290, 10))                                           # dry savanna grass
     # acacia
     P.region(DBROWN, path("M80 340 C90 280 92 220 86 170 L70 128 L84 124 L98 158 L112 118 L126 122 L108 176 C112 230 112 290 122 340 Z"))
@@ -163,9 +159,7 @@ def lion():
 @page(2, 3)
 def giraffe():
     P = Page("giraffe")
-    P.region(SKY, rect(0, 0, 600, 400))
-    sun(P, 62, 60)
-    P.region(WHITE, cloud(240, 52, 0.8))
+    sky(P, (62, 60), ((240, 52, 0.8),))
     P.region(LEAF, ground(318, 8))
     # tree the giraffe nibbles
     P.region(DBROWN, path("M520 340 L526 170 L552 170 L560 340 Z"))
@@ -197,9 +191,7 @@ def giraffe():
 @page(2, 4)
 def turtle():
     P = Page("turtle")
-    P.region(SKY, rect(0, 0, 600, 400))
-    sun(P, 536, 60)
-    clouds(P, ((110, 60, 0.85), (330, 44, 0.65)))
+    sky(P, (536, 60), ((110, 60, 0.85), (330, 44, 0.65)))
     P.region(LEAF, ground(298, 8))
     P.region(CYAN, ellipse(90, 352, 80, 24))                                   # pond
     # the turtle, facing right
@@ -264,9 +256,7 @@ def pad_shape(cx, cy, rx, ry, gap=(60, 95)):
 @page(2, 6)
 def frog():
     P = Page("frog on a lily pad")
-    P.region(SKY, rect(0, 0, 600, 400))
-    sun(P, 64, 56)
-    P.region(WHITE, cloud(420, 50, 0.75))
+    sky(P, (64, 56), ((420, 50, 0.75),))
     P.region(LEAF, ground(160, 8))                                            # far bank
     P.region(CYAN, ground(196, 5, 1))                                         # pond
     for (x, h) in ((520, 120), (556, 150), (586, 104)):
@@ -309,9 +299,7 @@ def frog():
 @page(2, 7)
 def penguin():
     P = Page("penguin on ice")
-    P.region(SKY, rect(0, 0, 600, 400))
-    sun(P, 70, 60)
-    P.region(WHITE, cloud(300, 56, 0.8))
+    sky(P, (70, 60), ((300, 56, 0.8),))
     P.region(WHITE, polygon((380, 232), (430, 130), (458, 160), (500, 96), (560, 190), (580, 232)))  # iceberg
     P.region(LBLUE, polygon((500, 96), (516, 232), (580, 232), (560, 190)))
     P.region(WHITE, polygon((0, 232), (0, 150), (40, 120), (86, 170), (120, 232)))
@@ -342,9 +330,7 @@ def penguin():
 @page(2, 8)
 def rabbit():
     P = Page("rabbit with carrots")
-    P.region(SKY, rect(0, 0, 600, 400))
-    sun(P, 536, 60)
-    clouds(P, ((90, 56, 0.8), (390, 42, 0.6)))
+    sky(P, (536, 60), ((90, 56, 0.8), (390, 42, 0.6)))
     P.region(LEAF, ground(280, 8))
     P.region(DBROWN, ellipse(470, 344, 118, 30))                               # carrot bed
     for x in (410, 470, 530):
@@ -384,9 +370,7 @@ def rabbit():
 @page(2, 9)
 def snail():
     P = Page("snail in a garden")
-    P.region(SKY, rect(0, 0, 600, 400))
-    sun(P, 66, 60)
-    P.region(WHITE, cloud(330, 50, 0.8))
+    sky(P, (66, 60), ((330, 50, 0.8),))
     P.region(LEAF, ground(270, 8))
     # mushroom
     P.region(CREAM, path("M520 352 C526 320 528 300 526 278 L554 278 C552 300 554 320 562 352 Z"))
@@ -417,8 +401,7 @@ def snail():
 @page(2, 10)
 def ladybug():
     P = Page("ladybug on a leaf")
-    P.region(SKY, rect(0, 0, 600, 400))
-    sun(P, 66, 60)
+    sky(P, (66, 60), ())
     P.region(LEAF, ground(330, 6))
     P.region(GREEN, ribbon([(40, 334), (20, 360), (12, 400)], 12, 10))       # leaf stalk
     leaf = path("M40 336 C120 170 320 90 570 106 C510 270 300 370 40 336 Z")
@@ -534,9 +517,7 @@ def rocket():
 @page(3, 2)
 def airplane():
     P = Page("airplane over clouds")
-    P.region(SKY, rect(0, 0, 600, 400))
-    sun(P, 530, 62)
-    clouds(P, ((120, 60, 0.7), (360, 40, 0.55)))
+    sky(P, (530, 62), ((120, 60, 0.7), (360, 40, 0.55)))
     P.region(LBLUE, union_subs(*[circle(x, 352 + (x % 3) * 8, 44 + (x % 2) * 10) for x in range(0, 640, 60)], rect(0, 360, 600, 40)))  # far cloud bank
     P.region(WHITE, union_subs(*[circle(x, 376 + (x % 2) * 10, 40 + (x % 3) * 6) for x in range(30, 640, 70)], rect(0, 384, 600, 16)))  # near cloud bank
     P.line("M60 150 C66 142 74 142 78 150 C82 142 90 142 96 150")
@@ -559,9 +540,7 @@ def airplane():
 @page(3, 3)
 def schoolbus():
     P = Page("school bus")
-    P.region(SKY, rect(0, 0, 600, 400))
-    sun(P, 60, 56)
-    clouds(P, ((300, 52, 0.8), (500, 70, 0.6)))
+    sky(P, (60, 56), ((300, 52, 0.8), (500, 70, 0.6)))
     P.region(LEAF, rect(0, 250, 600, 70))                                     # grass
     P.region(LGREY, rect(0, 296, 600, 24))                                    # kerb
     P.region(GREY, rect(0, 320, 600, 80))                                     # road
@@ -590,9 +569,7 @@ def schoolbus():
 @page(3, 4)
 def bicycle():
     P = Page("bicycle")
-    P.region(SKY, rect(0, 0, 600, 400))
-    sun(P, 536, 60)
-    clouds(P, ((110, 56, 0.8), (340, 44, 0.6)))
+    sky(P, (536, 60), ((110, 56, 0.8), (340, 44, 0.6)))
     P.region(SAGE, ellipse(420, 260, 260, 60))
     P.region(LEAF, ground(250, 6))
     P.region(TAN, rect(0, 340, 600, 44))                                       # path
@@ -628,9 +605,7 @@ def bicycle():
 @page(3, 5)
 def tractor():
     P = Page("tractor on a farm")
-    P.region(SKY, rect(0, 0, 600, 400))
-    sun(P, 540, 56)
-    P.region(WHITE, cloud(280, 52, 0.75))
+    sky(P, (540, 56), ((280, 52, 0.75),))
     P.region(SAGE, ellipse(120, 240, 240, 60))
     P.region(LEAF, ground(246, 5))
     # barn
@@ -664,9 +639,7 @@ def tractor():
 @page(3, 6)
 def helicopter():
     P = Page("helicopter")
-    P.region(SKY, rect(0, 0, 600, 400))
-    sun(P, 64, 60)
-    clouds(P, ((520, 60, 0.8), (460, 240, 0.6)))
+    sky(P, (64, 60), ((520, 60, 0.8), (460, 240, 0.6)))
     P.region(SAGE, path("M0 400 L0 320 C80 280 160 300 220 330 C300 270 420 270 600 320 L600 400 Z"))  # hills
     P.region(LEAF, path("M0 400 L0 360 C150 340 300 372 600 350 L600 400 Z"))
     for x in (120, 470):
@@ -692,8 +665,7 @@ def helicopter():
 @page(3, 7)
 def firetruck():
     P = Page("fire truck")
-    P.region(SKY, rect(0, 0, 600, 400))
-    sun(P, 540, 54)
+    sky(P, (540, 54), ())
     P.region(LILAC, rect(20, 90, 110, 200))                                   # buildings
     P.region(SALMON, rect(150, 60, 100, 230))
     P.region(CREAM, rect(270, 110, 120, 180))
@@ -744,9 +716,7 @@ def envelope_stripes(P, cx, top, bottom, width, cols):
 @page(3, 8)
 def balloon():
     P = Page("hot-air balloon")
-    P.region(SKY, rect(0, 0, 600, 400))
-    sun(P, 540, 60)
-    clouds(P, ((90, 70, 0.8), (500, 190, 0.6)))
+    sky(P, (540, 60), ((90, 70, 0.8), (500, 190, 0.6)))
     P.region(SAGE, path("M0 400 L0 318 C100 290 200 300 300 326 L300 400 Z"))
     P.region(LEAF, path("M200 400 L230 330 C330 300 460 296 600 314 L600 400 Z"))
     P.region(YELLOW, path("M0 400 L0 360 C80 350 160 356 240 372 L250 400 Z"))
