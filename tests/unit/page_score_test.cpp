@@ -146,7 +146,7 @@ TEST_F(ScoreFrame, AScoreAboveTwentyFiveLightsAllStars) {
 }
 
 TEST_F(ScoreFrame, TwentySixNewShadesLightTwentyFiveStarsAndTheRewardStillReturns) {
-    open("shapeS4_8_921"); // page 8 of set 4: 26 of its regions show on the grid
+    open("shapeS4_8_921"); // page 8 of set 4: more than 25 of its regions show on the grid
     Names shades;
     for (size_t k = 0; k < 26; ++k)
         shades.push_back(pageShades[k].button);

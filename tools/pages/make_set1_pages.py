@@ -63,50 +63,18 @@ def cat():
     return P
 
 
-def flower5(cx, cy, r, n=5, pr=None, rot=-90):
-    """round petals around a centre, returned as one union shape"""
-    pr = pr or r * 0.62
-    sh = []
-    for i in range(n):
-        a = math.radians(rot + 360 * i / n)
-        sh.append(circle(cx + r * math.cos(a), cy + r * math.sin(a), pr))
-    return union_subs(*sh)
-
-
-def cloud(cx, cy, s=1.0):
-    return union_subs(ellipse(cx, cy + 8 * s, 62 * s, 22 * s), circle(cx - 28 * s, cy, 22 * s),
-                      circle(cx + 2 * s, cy - 12 * s, 28 * s), circle(cx + 32 * s, cy + 2 * s, 20 * s))
-
-
-def sun_rays(P, cx, cy, r0, r1, n=10, w=3.5):
-    for i in range(n):
-        a = 2 * math.pi * i / n
-        P.line("M%.1f %.1f L%.1f %.1f" % (cx + r0 * math.cos(a), cy + r0 * math.sin(a),
-                                          cx + r1 * math.cos(a), cy + r1 * math.sin(a)), w)
-
-
 @page(2)
 def house():
     P = Page("house")
     P.region("#6edbf3", rect(0, 0, 600, 400))                      # sky
-    P.region("#e3dd00", circle(545, 58, 32))                       # sun
-    sun_rays(P, 545, 58, 42, 56)
+    sun(P, 545, 58, 32)
     P.region("#fcfcfc", cloud(110, 62))
     P.region("#fcfcfc", cloud(390, 48, 0.8))
     P.region("#a6c260", ellipse(470, 290, 240, 92))                # hill
     P.region("#98c229", path("M0 282 C120 262 220 272 300 284 C400 298 500 268 600 276 L600 400 L0 400 Z"))  # grass
     # fences left and right of the house
-    def pickets(x0, x1, y0=238, y1=318):
-        sh = []
-        x = x0
-        while x + 20 <= x1:
-            sh.append(polygon((x, y1), (x, y0 + 10), (x + 10, y0), (x + 20, y0 + 10), (x + 20, y1)))
-            x += 28
-        return sh
-    P.region("#b77000", *pickets(6, 150))
-    P.region("#6a4000", rect(0, 262, 150, 14), rect(0, 292, 150, 14))
-    P.region("#b77000", *pickets(402, 600, 246, 322))
-    P.region("#6a4000", rect(392, 268, 208, 14), rect(392, 298, 208, 14))
+    fence(P, "#b77000", 238, 318, 6, 150, 28, 20, ((262, 14), (292, 14)), point=10)
+    fence(P, "#b77000", 246, 322, 402, 600, 28, 20, ((268, 14), (298, 14)), point=10)
     P.region("#db521f", rect(318, 88, 30, 70))                     # chimney
     P.region("#eec070", rect(170, 168, 200, 152))                  # wall
     P.region("#af2b00", polygon((148, 176), (270, 84), (392, 176)))  # roof
@@ -120,11 +88,11 @@ def house():
     P.region("#bebebe", path("M250 320 L290 320 C300 350 330 370 352 400 L196 400 C218 370 244 350 250 320 Z"))  # path
     P.region("#6a4000", path("M498 318 L504 210 L522 210 L530 318 Z"))  # trunk
     P.region("#6b9000", blob((510, 96), (556, 116), (574, 162), (560, 210), (514, 232), (466, 214), (448, 168), (466, 118)))  # crown
-    P.region("#ff0000", circle(488, 150, 14), circle(536, 140, 14), circle(514, 192, 14), circle(550, 190, 13))
+    each(P, "#ff0000", [circle(488, 150, 14), circle(536, 140, 14), circle(514, 192, 14), circle(550, 190, 13)])   # apples
     # flowers in front of the left fence
     for (x, top, col) in ((40, 318, "#c12f8a"), (98, 330, "#715bf6"), (150, 316, "#ff0000")):
         P.region("#6b9000", rect(x - 5, top, 10, 380 - top + 12), ellipse(x + 15, top + 40, 15, 7, -30))
-        P.region(col, flower5(x, top, 16, 5, 12))
+        P.region(col, petals(x, top, 16, 5, 12))
         P.region("#e3dd00", circle(x, top, 9))
     P.region("#6b9000", union_subs(circle(410, 352, 26), circle(440, 340, 30), circle(472, 354, 24), ellipse(440, 362, 54, 18)))  # bush
     return P
@@ -134,14 +102,13 @@ def house():
 def car():
     P = Page("car")
     P.region("#6edbf3", rect(0, 0, 600, 400))                      # sky
-    P.region("#e3dd00", circle(72, 66, 34))
-    sun_rays(P, 72, 66, 44, 58)
+    sun(P, 72, 66, 34)
     P.region("#fcfcfc", cloud(290, 60, 0.9))
     P.region("#fcfcfc", cloud(490, 92, 0.75))
     P.region("#a6c260", path("M0 210 C80 160 160 170 230 200 C310 150 420 150 480 196 C530 170 570 175 600 190 L600 290 L0 290 Z"))  # hills
     P.region("#98c229", rect(0, 262, 600, 40))                     # grass verge
     P.region("#7f7f7f", rect(0, 302, 600, 98))                     # road
-    P.region("#fcfcfc", *[rect(x, 366, 64, 14, 3) for x in (10, 140, 270, 400, 530)])  # road marks
+    each(P, "#fcfcfc", [rect(x, 366, 64, 14, 3) for x in (10, 140, 270, 400, 530)])  # road marks
     P.region("#6a4000", rect(546, 190, 18, 80))                    # tree
     P.region("#6b9000", blob((555, 120), (585, 140), (590, 180), (565, 206), (530, 204), (514, 172), (526, 134)))
     body = union_subs(rect(96, 232, 412, 86, 30), path("M188 250 C204 214 222 178 252 172 L370 172 C394 176 416 214 440 250 Z"))
@@ -195,7 +162,7 @@ def flowerpot():
     P.region("#ff0000", path("M228 134 C234 106 230 84 220 64 C204 80 194 96 190 118 Z"))
     P.region("#ff5151", path("M154 118 C150 168 230 168 226 118 C216 102 204 80 190 56 C176 80 164 102 154 118 Z"))
     # round flower
-    P.region("#c12f8a", flower5(426, 122, 34, 6, 23, -90))
+    P.region("#c12f8a", petals(426, 122, 34, 6, 23, -90))
     P.region("#ea9a00", circle(426, 122, 22))
     def potx(y, side):  # pot sides from (236,282)-(258,376)
         t = (y - 282) / 94
@@ -213,38 +180,8 @@ def flowerpot():
     return P
 
 
-def ell_band(cx, cy, rx, ry, x1, x2, bulge=6):
-    """vertical stripe of an ellipse between x1 and x2, with gently curved sides"""
-    def yt(x, sgn):
-        return cy + sgn * ry * math.sqrt(max(0.0, 1 - ((x - cx) / rx) ** 2))
-    n = 12
-    top = [(x1 + (x2 - x1) * i / n, yt(x1 + (x2 - x1) * i / n, -1)) for i in range(n + 1)]
-    def side(x, down):
-        y0, y1 = yt(x, -1), yt(x, 1)
-        pts = []
-        for i in range(1, n):
-            t = i / n
-            y = y0 + (y1 - y0) * t
-            pts.append((x + bulge * math.sin(math.pi * t), y))
-        return pts if down else pts[::-1]
-    bot = [(x2 - (x2 - x1) * i / n, yt(x2 - (x2 - x1) * i / n, 1)) for i in range(n + 1)]
-    return polygon(top + side(x2, True) + bot + side(x1, False))
-
-
-def small_fish(P, cx, cy, col, fin, left=False):
-    body = ellipse(cx, cy, 32, 20)
-    tail = polygon((cx - 26, cy), (cx - 52, cy - 20), (cx - 52, cy + 20))
-    ex = cx + 16
-    if left:
-        tail = tail.mirror_x(cx)
-        ex = cx - 16
-    P.region(fin, tail)
-    P.region(col, body)
-    P.dot(circle(ex, cy - 5, 4))
-
-
 @page(5)
-def fish():
+def fish_tank():
     P = Page("fish")
     P.region("#03c4ea", rect(0, 0, 600, 400))                      # water
     P.region("#eec070", path("M0 342 C100 326 200 356 300 344 C400 332 500 356 600 338 L600 400 L0 400 Z"))  # sand
@@ -256,9 +193,9 @@ def fish():
     P.region("#ff5151", star(396, 368, 11, 27, 5))                 # starfish
     P.region("#ffc6c6", path("M236 390 C230 366 244 350 262 350 C280 350 294 366 288 390 Z"))  # shell
     P.line("M262 388 L262 356", 3); P.line("M248 388 L244 362", 3); P.line("M276 388 L280 362", 3)
-    small_fish(P, 128, 96, "#e3dd00", "#ea9a00")
-    small_fish(P, 500, 246, "#715bf6", "#c161b5", left=True)
-    P.region("#fcfcfc", circle(446, 150, 10), circle(462, 112, 13), circle(448, 68, 16))   # bubbles
+    fish(P, 128, 96, "#e3dd00", "#ea9a00", s=1.07)
+    fish(P, 500, 246, "#715bf6", "#c161b5", left=True, s=1.07)
+    each(P, "#fcfcfc", [circle(446, 150, 10), circle(462, 112, 13), circle(448, 68, 16)])   # bubbles
     # the clownfish
     P.region("#db521f", path("M206 196 C176 164 150 136 118 122 C132 160 132 232 118 270 C150 256 176 228 206 196 Z"))  # tail
     P.region("#db521f", path("M236 132 C250 84 320 66 372 134 Z"))  # top fin
@@ -277,15 +214,12 @@ def fish():
 @page(6)
 def butterfly():
     P = Page("butterfly")
-    P.region("#6edbf3", rect(0, 0, 600, 400))                      # sky
-    P.region("#e3dd00", circle(62, 58, 30))
-    sun_rays(P, 62, 58, 40, 54)
-    P.region("#fcfcfc", cloud(520, 66, 0.85))
+    sky(P, (62, 58), ((520, 66, 0.85),))
     P.region("#98c229", path("M0 320 C120 300 220 318 300 326 C400 336 500 300 600 312 L600 400 L0 400 Z"))  # grass
     for (x, y, col) in ((86, 300, "#ff7e7e"), (524, 292, "#715bf6")):
         P.region("#6b9000", rect(x - 5, y, 10, 400 - y + 8))
         P.region("#6b9000", ellipse(x + 22, y + 58, 20, 9, -30))
-        P.region(col, flower5(x, y, 24, 5, 18))
+        P.region(col, petals(x, y, 24, 5, 18))
         P.region("#e3dd00", circle(x, y, 13))
     lower = blob((312, 206), (372, 204), (424, 230), (440, 282), (408, 318), (356, 310), (318, 262))
     upper = blob((310, 180), (336, 112), (392, 62), (456, 58), (490, 92), (480, 150), (430, 196), (330, 214))
@@ -325,7 +259,7 @@ def rainbow():
     P.region("#6b9000", ellipse(440, 412, 280, 78))                 # hills
     P.region("#98c229", ellipse(120, 420, 270, 72))
     for (x, y, col) in ((75, 375, "#ff5151"), (200, 375, "#c12f8a"), (475, 375, "#fcfcfc")):
-        P.region(col, flower5(x, y, 18, 5, 12))
+        P.region(col, petals(x, y, 18, 5, 12))
         P.region("#e3dd00", circle(x, y, 9))
     return P
 
@@ -334,8 +268,7 @@ def rainbow():
 def dog():
     P = Page("dog")
     P.region("#6edbf3", rect(0, 0, 600, 400))                      # sky
-    P.region("#e3dd00", circle(60, 56, 28))
-    sun_rays(P, 60, 56, 38, 52)
+    sun(P, 60, 56, 28)
     P.region("#fcfcfc", cloud(380, 56, 0.8))
     P.region("#98c229", path("M0 272 C150 256 300 284 420 272 C500 264 560 262 600 268 L600 400 L0 400 Z"))  # grass
     P.region("#ff0000", polygon((432, 372), (432, 232), (500, 180), (568, 232), (568, 372)))  # doghouse
@@ -373,24 +306,11 @@ def dog():
     return P
 
 
-
-def wavy(y, amp, wl, bottom=400, x0=0, x1=600):
-    d = "M%d %d" % (x0, y)
-    x = x0
-    up = True
-    while x < x1:
-        d += " Q%.1f %.1f %.1f %d" % (x + wl / 4, y - amp if up else y + amp, x + wl / 2, y)
-        x += wl / 2
-        up = not up
-    return path(d + " L%d %d L%d %d Z" % (x, bottom, x0, bottom))
-
-
 @page(9)
 def boat():
     P = Page("boat")
     P.region("#6edbf3", rect(0, 0, 600, 400))                      # sky
-    P.region("#e3dd00", circle(528, 66, 32))
-    sun_rays(P, 528, 66, 42, 56)
+    sun(P, 528, 66, 32)
     P.region("#fcfcfc", cloud(104, 60, 0.9))
     P.region("#fcfcfc", cloud(372, 46, 0.7))
     P.line("M170 132 C176 124 184 124 188 132 C192 124 200 124 206 132")
@@ -408,7 +328,7 @@ def boat():
     P.region("#6a4000", rect(278, 266, 150, 10, 4))                 # boom
     P.region("#ff0000", path("M122 280 L440 280 C420 322 390 344 348 348 L214 348 C172 344 142 322 122 280 Z"))  # hull
     P.region("#fcfcfc", path("M132 292 L434 292 C430 298 427 303 423 308 L143 308 C139 303 135 298 132 292 Z"))  # stripe
-    P.region("#e3dd00", *[circle(x, 326, 10) for x in (206, 256, 306, 356)])   # portholes
+    each(P, "#e3dd00", [circle(x, 326, 10) for x in (206, 256, 306, 356)])   # portholes
     P.region("#ff0000", path("M52 330 L70 288 L88 330 Z"))           # buoy
     P.region("#fcfcfc", path("M44 330 L96 330 L92 346 L48 346 Z"))
     P.region("#03c4ea", wavy(352, 8, 80))                           # front waves
@@ -418,10 +338,7 @@ def boat():
 @page(10)
 def appletree():
     P = Page("apple tree")
-    P.region("#6edbf3", rect(0, 0, 600, 400))                      # sky
-    P.region("#e3dd00", circle(66, 60, 30))
-    sun_rays(P, 66, 60, 40, 54)
-    P.region("#fcfcfc", cloud(500, 56, 0.85))
+    sky(P, (66, 60), ((500, 56, 0.85),))
     P.region("#a6c260", ellipse(120, 310, 240, 70))                # hill
     P.region("#98c229", path("M0 312 C150 292 300 318 430 304 C500 298 560 296 600 302 L600 400 L0 400 Z"))  # grass
     P.region("#b77000", path("M262 378 C276 334 280 292 276 246 L240 206 L254 194 L284 228 L292 180 L312 180 L308 232 L344 196 L356 208 L316 254 C314 300 318 340 338 378 Z"))  # trunk
@@ -439,7 +356,7 @@ def appletree():
     P.region("#ff0000", circle(200, 372, 15))                       # fallen apple
     P.line("M200 360 C200 354 203 350 206 348", 3)
     for (x, y, col) in ((50, 350, "#c12f8a"), (125, 375, "#fcfcfc"), (550, 350, "#715bf6")):
-        P.region(col, flower5(x, y, 18, 5, 12))
+        P.region(col, petals(x, y, 18, 5, 12))
         P.region("#e3dd00", circle(x, y, 9))
     return P
 
@@ -447,11 +364,7 @@ def appletree():
 @page(11)
 def bird():
     P = Page("bird")
-    P.region("#6edbf3", rect(0, 0, 600, 400))                      # sky
-    P.region("#e3dd00", circle(540, 60, 30))
-    sun_rays(P, 540, 60, 40, 54)
-    P.region("#fcfcfc", cloud(104, 64, 0.85))
-    P.region("#fcfcfc", cloud(372, 46, 0.65))
+    sky(P, (540, 60), ((104, 64, 0.85), (372, 46, 0.65)))
     P.region("#a6c260", ellipse(430, 420, 280, 76))                # hills
     P.region("#98c229", ellipse(110, 430, 240, 74))
     branch = union_subs(ribbon([(-20, 300), (150, 292), (300, 284), (450, 268), (560, 246)], 32, 14),
@@ -461,7 +374,7 @@ def bird():
                              (454, 190, 24, 11, -60), (520, 280, 26, 11, 25), (352, 306, 26, 11, 40)):
         P.region("#98c229", ellipse(x, y, rx, ry, a))
     for (x, y, col) in ((130, 262, "#ffc6c6"), (496, 226, "#ffc6c6")):
-        P.region(col, flower5(x, y, 15, 5, 11))
+        P.region(col, petals(x, y, 15, 5, 11))
         P.region("#e3dd00", circle(x, y, 8))
     k, ox, oy = 1.32, 268, 272
     P.xf = (k, 0, 0, k, ox - k * ox, oy - k * oy)   # the bird, drawn larger about its feet
@@ -483,15 +396,11 @@ def bird():
 @page(12)
 def train():
     P = Page("train")
-    P.region("#6edbf3", rect(0, 0, 600, 400))                      # sky
-    P.region("#e3dd00", circle(62, 58, 30))
-    sun_rays(P, 62, 58, 40, 54)
-    P.region("#fcfcfc", cloud(330, 56, 0.8))
+    sky(P, (62, 58), ((330, 56, 0.8),))
     P.region("#a6c260", path("M0 250 C80 200 160 200 240 240 C320 190 420 190 500 236 C540 220 570 220 600 230 L600 320 L0 320 Z"))  # hills
     P.region("#98c229", rect(0, 296, 600, 104))                     # grass
     P.region("#bebebe", rect(0, 350, 600, 28))                      # track bed
-    P.region("#6a4000", *[rect(x, 346, 16, 34, 2) for x in range(12, 600, 44)])  # sleepers
-    P.region("#7f7f7f", rect(0, 344, 600, 9))                       # rail
+    P.region("#6a4000", rect(0, 344, 600, 9), *[rect(x, 346, 16, 34, 2) for x in range(12, 600, 44)])  # the track: rail on its sleepers
     P.region("#bebebe", circle(522, 128, 17))                       # smoke
     P.region("#fcfcfc", circle(548, 94, 23))
     P.region("#bebebe", circle(578, 50, 29))

@@ -30,33 +30,6 @@ def page(s, n):
 
 
 # ---------------------------------------------------------------- scenery helpers
-def cloud(cx, cy, s=1.0):
-    return union_subs(ellipse(cx, cy + 8 * s, 62 * s, 22 * s), circle(cx - 28 * s, cy, 22 * s),
-                      circle(cx + 2 * s, cy - 12 * s, 28 * s), circle(cx + 32 * s, cy + 2 * s, 20 * s))
-
-
-def sun(P, cx, cy, r=30, n=10):
-    P.region(YELLOW, circle(cx, cy, r))
-    for i in range(n):
-        a = 2 * math.pi * i / n
-        P.line("M%.1f %.1f L%.1f %.1f" % (cx + (r + 10) * math.cos(a), cy + (r + 10) * math.sin(a),
-                                          cx + (r + 24) * math.cos(a), cy + (r + 24) * math.sin(a)))
-
-
-def petals(cx, cy, r, n=5, pr=None, rot=-90):
-    pr = pr or r * 0.62
-    return union_subs(*[circle(cx + r * math.cos(math.radians(rot + 360 * i / n)),
-                               cy + r * math.sin(math.radians(rot + 360 * i / n)), pr) for i in range(n)])
-
-
-def flower(P, x, y, col, r=16, stem=0):
-    """a five-petal flower, optionally on a stem reaching down stem pixels"""
-    if stem:
-        P.region(GREEN, rect(x - 4, y, 8, stem), ellipse(x + 14, y + stem * 0.6, 14, 6, -30))
-    P.region(col, petals(x, y, r, 5, r * 0.72))
-    P.region(YELLOW, circle(x, y, r * 0.55))
-
-
 def ground(y, amp=10, seed=0):
     """gently rolling ground from height y down to the bottom"""
     d = "M0 %d" % y
@@ -116,9 +89,7 @@ def eye(P, x, y, r=10, pupil=0.5, dx=2):
 @page(2, 1)
 def elephant():
     P = Page("elephant")
-    P.region(SKY, rect(0, 0, 600, 400))
-    sun(P, 64, 60)
-    P.region(WHITE, cloud(250, 60, 0.85), cloud(390, 40, 0.6))
+    sky(P, (64, 60), ((250, 60, 0.85), (390, 40, 0.6)))
     P.region(SAGE, ellipse(110, 300, 230, 66))
     P.region(LEAF, ground(300, 8))
     tree(P, 64, 330, 22, 110, 46)
@@ -141,7 +112,7 @@ def elephant():
     P.region(PINK, blob((350, 140), (372, 146), (378, 180), (368, 224), (342, 240), (318, 222), (318, 176), (330, 146)))
     P.dot(circle(428, 160, 7))
     P.line("M416 140 C424 134 434 134 442 140", 3)
-    P.region(CYAN, circle(500, 78, 11), circle(530, 62, 10), circle(476, 66, 10), circle(540, 96, 9))  # water drops
+    each(P, CYAN, [circle(500, 78, 11), circle(530, 62, 10), circle(476, 66, 10), circle(540, 96, 9)])  # water drops
     flower(P, 500, 352, CORAL, 16)
     flower(P, 560, 330, MAGENTA, 14)
     flower(P, 100, 370, VIOLET, 14)
@@ -151,9 +122,7 @@ def elephant():
 @page(2, 2)
 def lion():
     P = Page("lion")
-    P.region(SKY, rect(0, 0, 600, 400))
-    sun(P, 536, 62)
-    P.region(WHITE, cloud(230, 42, 0.6))
+    sky(P, (536, 62), ((230, 42, 0.6),))
     P.region(CREAM, ground(290, 10))                                           # dry savanna grass
     # acacia
     P.region(DBROWN, path("M80 340 C90 280 92 220 86 170 L70 128 L84 124 L98 158 L112 118 L126 122 L108 176 C112 230 112 290 122 340 Z"))
@@ -190,9 +159,7 @@ def lion():
 @page(2, 3)
 def giraffe():
     P = Page("giraffe")
-    P.region(SKY, rect(0, 0, 600, 400))
-    sun(P, 62, 60)
-    P.region(WHITE, cloud(240, 52, 0.8))
+    sky(P, (62, 60), ((240, 52, 0.8),))
     P.region(LEAF, ground(318, 8))
     # tree the giraffe nibbles
     P.region(DBROWN, path("M520 340 L526 170 L552 170 L560 340 Z"))
@@ -202,12 +169,12 @@ def giraffe():
     P.region(DBROWN, ellipse(118, 300, 9, 15))
     P.region(TAN, rect(182, 256, 22, 104, 9), rect(322, 256, 22, 104, 9))     # far legs
     P.region(TAN, rect(150, 256, 24, 112, 10), rect(288, 256, 24, 112, 10))   # near legs
-    P.region(DBROWN, rect(180, 352, 26, 14, 4), rect(320, 352, 26, 14, 4), rect(148, 360, 28, 14, 4), rect(286, 360, 28, 14, 4))  # hooves
+    each(P, DBROWN, [rect(180, 352, 26, 14, 4), rect(320, 352, 26, 14, 4), rect(148, 360, 28, 14, 4), rect(286, 360, 28, 14, 4)])  # hooves
     P.region(BROWN, ribbon([(277, 215), (319, 156), (360, 102), (395, 72)], 16, 12))  # mane
     neck = ribbon([(300, 232), (340, 172), (380, 116), (412, 84)], 56, 34)
     P.region(TAN, ellipse(240, 236, 108, 52), neck)                            # body and neck
-    P.region(BROWN, circle(182, 222, 16), circle(232, 206, 14), circle(282, 214, 16), circle(208, 256, 15), circle(258, 252, 15),
-             circle(306, 252, 11), circle(160, 252, 10), circle(326, 200, 11), circle(352, 158, 10), circle(382, 118, 9))  # spots
+    each(P, BROWN, [circle(182, 222, 16), circle(232, 206, 14), circle(282, 214, 16), circle(208, 256, 15), circle(258, 252, 15),
+                    circle(306, 252, 11), circle(160, 252, 10), circle(326, 200, 11), circle(352, 158, 10), circle(382, 118, 9)])  # spots
     P.region(TAN, rect(412, 30, 8, 30, 3).rot(-12, 416, 58), rect(430, 32, 8, 30, 3).rot(8, 434, 60))  # horns
     P.region(DBROWN, circle(410, 32, 7), circle(438, 34, 7))
     P.region(TAN, ellipse(400, 68, 16, 7, -25))                                # ear
@@ -224,9 +191,7 @@ def giraffe():
 @page(2, 4)
 def turtle():
     P = Page("turtle")
-    P.region(SKY, rect(0, 0, 600, 400))
-    sun(P, 536, 60)
-    P.region(WHITE, cloud(110, 60, 0.85), cloud(330, 44, 0.65))
+    sky(P, (536, 60), ((110, 60, 0.85), (330, 44, 0.65)))
     P.region(LEAF, ground(298, 8))
     P.region(CYAN, ellipse(90, 352, 80, 24))                                   # pond
     # the turtle, facing right
@@ -257,10 +222,10 @@ def owl():
     P.region(CREAM, circle(510, 80, 44))                                       # moon
     for (x, y, r) in ((494, 66, 9), (526, 98, 7), (526, 60, 5)):
         P.line(circle_d(x, y, r), 3)
-    P.region(YELLOW, *[star(x, y, 7, 16, 5) for (x, y) in ((150, 60), (250, 120), (400, 48), (430, 180), (560, 200), (120, 200), (330, 30), (570, 340))])
+    each(P, YELLOW, [star(x, y, 7, 16, 5) for (x, y) in ((150, 60), (250, 120), (400, 48), (430, 180), (560, 200), (120, 200), (330, 30), (570, 340))])
     P.region(DBROWN, path("M0 0 L70 0 C62 120 64 240 80 400 L0 400 Z"))    # trunk
     P.region(BROWN, ribbon([(40, 300), (200, 292), (380, 284), (560, 270)], 34, 16))  # branch
-    P.region(GREEN, ellipse(470, 252, 30, 13, -30), ellipse(520, 296, 30, 13, 30), ellipse(140, 326, 30, 13, 25), ellipse(400, 310, 28, 12, 35))
+    each(P, GREEN, [ellipse(470, 252, 30, 13, -30), ellipse(520, 296, 30, 13, 30), ellipse(140, 326, 30, 13, 25), ellipse(400, 310, 28, 12, 35)])   # leaves
     # the owl
     tuft = polygon((240, 126), (232, 70), (282, 104))
     P.region(BROWN, tuft, tuft.mirror_x())
@@ -291,9 +256,7 @@ def pad_shape(cx, cy, rx, ry, gap=(60, 95)):
 @page(2, 6)
 def frog():
     P = Page("frog on a lily pad")
-    P.region(SKY, rect(0, 0, 600, 400))
-    sun(P, 64, 56)
-    P.region(WHITE, cloud(420, 50, 0.75))
+    sky(P, (64, 56), ((420, 50, 0.75),))
     P.region(LEAF, ground(160, 8))                                            # far bank
     P.region(CYAN, ground(196, 5, 1))                                         # pond
     for (x, h) in ((520, 120), (556, 150), (586, 104)):
@@ -336,9 +299,7 @@ def frog():
 @page(2, 7)
 def penguin():
     P = Page("penguin on ice")
-    P.region(SKY, rect(0, 0, 600, 400))
-    sun(P, 70, 60)
-    P.region(WHITE, cloud(300, 56, 0.8))
+    sky(P, (70, 60), ((300, 56, 0.8),))
     P.region(WHITE, polygon((380, 232), (430, 130), (458, 160), (500, 96), (560, 190), (580, 232)))  # iceberg
     P.region(LBLUE, polygon((500, 96), (516, 232), (580, 232), (560, 190)))
     P.region(WHITE, polygon((0, 232), (0, 150), (40, 120), (86, 170), (120, 232)))
@@ -369,9 +330,7 @@ def penguin():
 @page(2, 8)
 def rabbit():
     P = Page("rabbit with carrots")
-    P.region(SKY, rect(0, 0, 600, 400))
-    sun(P, 536, 60)
-    P.region(WHITE, cloud(90, 56, 0.8), cloud(390, 42, 0.6))
+    sky(P, (536, 60), ((90, 56, 0.8), (390, 42, 0.6)))
     P.region(LEAF, ground(280, 8))
     P.region(DBROWN, ellipse(470, 344, 118, 30))                               # carrot bed
     for x in (410, 470, 530):
@@ -411,16 +370,15 @@ def rabbit():
 @page(2, 9)
 def snail():
     P = Page("snail in a garden")
-    P.region(SKY, rect(0, 0, 600, 400))
-    sun(P, 66, 60)
-    P.region(WHITE, cloud(330, 50, 0.8))
+    sky(P, (66, 60), ((330, 50, 0.8),))
     P.region(LEAF, ground(270, 8))
     # mushroom
     P.region(CREAM, path("M520 352 C526 320 528 300 526 278 L554 278 C552 300 554 320 562 352 Z"))
     P.region(RED, path("M482 282 C482 222 600 222 600 282 C560 290 522 290 482 282 Z"))
     P.region(WHITE, circle(508, 258, 9), circle(540, 244, 10), circle(574, 262, 9))
-    flower(P, 80, 240, CORAL, 20, 140)
-    flower(P, 32, 312, VIOLET, 16, 90)
+    for (x, y, col, r, stem) in ((80, 240, CORAL, 20, 140), (32, 312, VIOLET, 16, 90)):
+        P.region(GREEN, rect(x - 4, y, 8, stem), ellipse(x + 14, y + stem * 0.6, 14, 6, -30))
+        flower(P, x, y, col, r)
     # the snail, crawling right
     body = path("M118 340 C130 326 170 318 220 316 L380 316 C400 316 410 300 414 280 C418 250 424 226 450 224 C478 222 490 246 488 276 C486 306 480 326 490 340 Z")
     P.region(CREAM, ribbon([(436, 236), (426, 206), (418, 180)], 10, 8), ribbon([(466, 234), (474, 206), (482, 180)], 10, 8))  # eye stalks
@@ -443,17 +401,20 @@ def snail():
 @page(2, 10)
 def ladybug():
     P = Page("ladybug on a leaf")
-    P.region(SKY, rect(0, 0, 600, 400))
-    sun(P, 66, 60)
+    sky(P, (66, 60), ())
     P.region(LEAF, ground(330, 6))
     P.region(GREEN, ribbon([(40, 334), (20, 360), (12, 400)], 12, 10))       # leaf stalk
     leaf = path("M40 336 C120 170 320 90 570 106 C510 270 300 370 40 336 Z")
     P.region(LEAF, leaf)
+    # the veins keep clear of the ladybug, so that none seems to cross it
+    bug = (372, 214)
     vein = path("M40 336 C200 260 380 170 570 106")
-    P.line("M40 336 C200 260 380 170 570 106", 3)
     inside = Occ(leaf)
     cl = Shape("path", [vein.subs[0][:-1]]).flat(2.0, close=False)[0]
-    for t in (0.18, 0.38, 0.58, 0.76):
+    far = [p for p in cl if math.hypot(p[0] - bug[0], p[1] - bug[1]) > 112]
+    P.line(polyline_d([p for p in far if p[0] < bug[0]]), 3)
+    P.line(polyline_d([p for p in far if p[0] > bug[0]]), 3)
+    for t in (0.14, 0.32, 0.86):
         i = int(t * (len(cl) - 1))
         (ax, ay), (bx, by) = cl[i - 1], cl[i + 1]
         base = math.atan2(by - ay, bx - ax)
@@ -467,32 +428,32 @@ def ladybug():
                 pts.append(p)
             pts = pts[: max(2, int(len(pts) * 0.8))]
             P.line("M%.1f %.1f L%.1f %.1f" % (pts[0] + pts[-1]), 3)
-    P.region(CYAN, ellipse(130, 268, 12, 14), ellipse(470, 214, 12, 14))      # dew drops
+    P.region(CYAN, ellipse(150, 262, 12, 14))                                # dew drop
     P.region(GREEN, ellipse(486, 358, 66, 20, -8))                           # small leaf
     P.line("M428 366 L540 350", 3)
-    P.region(CORAL, petals(560, 240, 18, 5, 14)); P.region(YELLOW, circle(560, 240, 10))
-    # the ladybug
+    flower(P, 560, 240, CORAL, 18, 0.78, 0.55)
+    # the ladybug, crawling up the leaf
+    x, y = bug
     for sgn in (-1, 1):
-        P.line("M%d 166 C%d 130 %d 110 %d 98" % (330 + sgn * 10, 330 + sgn * 18, 330 + sgn * 30, 330 + sgn * 44), 3)
-        P.dot(circle(330 + sgn * 46, 96, 6))
-        for y in (220, 252, 284):
-            P.line("M%d %d L%d %d L%d %d" % (330 + sgn * 60, y, 330 + sgn * 86, y - 8, 330 + sgn * 96, y + 4), 3.5)
-    P.region(BLACK, circle(330, 168, 38))                                     # head
-    P.region(WHITE, circle(314, 156, 9), circle(346, 156, 9))
-    P.dot(circle(316, 158, 4)); P.dot(circle(344, 158, 4))
-    P.region(RED, path("M330 194 C290 194 258 220 258 252 C258 290 292 312 330 312 Z"),
-             path("M330 194 C370 194 402 220 402 252 C402 290 368 312 330 312 Z"))   # wing cases
-    P.region(BLACK, circle(296, 226, 13), circle(364, 226, 13), circle(284, 268, 13), circle(376, 268, 13), circle(312, 292, 11), circle(348, 292, 11))
+        P.line("M%d %d C%d %d %d %d %d %d" % (x + sgn * 12, y - 108, x + sgn * 20, y - 136, x + sgn * 34, y - 152,
+                                              x + sgn * 50, y - 160), 3.5)          # antennae
+        P.dot(circle(x + sgn * 52, y - 161, 7))
+        for (dy, dx) in ((-30, 14), (4, 20), (38, 12)):
+            P.line("M%d %d L%d %d L%d %d" % (x + sgn * 70, y + dy, x + sgn * (88 + dx), y + dy - 6, x + sgn * (94 + dx), y + dy + 10), 4)
+    P.region(BLACK, circle(x, y - 78, 40))                                   # head
+    for sgn in (-1, 1):
+        P.region(WHITE, circle(x + sgn * 17, y - 88, 11))                    # eyes
+        P.dot(circle(x + sgn * 15, y - 86, 5))
+    for sgn in (-1, 1):                                                       # wing cases
+        P.region(RED, path("M%d %d C%d %d %d %d %d %d C%d %d %d %d %d %d Z" % (
+            x, y - 58, x + sgn * 48, y - 58, x + sgn * 80, y - 26, x + sgn * 80, y + 14,
+            x + sgn * 80, y + 62, x + sgn * 44, y + 84, x, y + 84)))
+    for (dx, dy, r) in ((-36, -22, 15), (36, -22, 15), (-50, 24, 14), (50, 24, 14), (-22, 58, 12), (22, 58, 12)):
+        P.region(BLACK, circle(x + dx, y + dy, r))                          # spots
     return P
 
 
 # ================================================================ set 3: vehicles
-def rot_xf(deg, cx, cy):
-    """affine matrix rotating by deg (clockwise on screen) about (cx, cy), for Page.xf"""
-    r = math.radians(deg)
-    co, si = math.cos(r), math.sin(r)
-    return (co, si, -si, co, cx - co * cx + si * cy, cy - si * cx - co * cy)
-
 
 def ell_pts(cx, cy, rx, ry, a0, a1, rot=0, step=6):
     r = math.radians(rot)
@@ -520,18 +481,6 @@ def wheel(P, x, y, r, hub=LGREY, tyre=DGREY, hr=0.45):
     P.dot(circle(x, y, max(4, r * 0.12)))
 
 
-def fish(P, cx, cy, col, fin, left=False, s=1.0):
-    body = ellipse(cx, cy, 30 * s, 18 * s)
-    tail = polygon((cx - 24 * s, cy), (cx - 48 * s, cy - 18 * s), (cx - 48 * s, cy + 18 * s))
-    ex = cx + 15 * s
-    if left:
-        tail = tail.mirror_x(cx)
-        ex = cx - 15 * s
-    P.region(fin, tail)
-    P.region(col, body)
-    P.dot(circle(ex, cy - 4 * s, 3.5 * s))
-
-
 def stars(pts, r=16):
     return [star(x, y, r * 0.45, r, 5) for (x, y) in pts]
 
@@ -540,7 +489,7 @@ def stars(pts, r=16):
 def rocket():
     P = Page("rocket in space")
     P.region(NAVY, rect(0, 0, 600, 400))
-    P.region(YELLOW, *stars([(60, 50), (190, 40), (420, 60), (560, 40), (40, 180), (150, 250), (520, 170), (380, 300), (250, 370), (580, 380)]))
+    each(P, YELLOW, stars([(60, 50), (190, 40), (420, 60), (560, 40), (40, 180), (150, 250), (520, 170), (380, 300), (250, 370), (580, 380)]))
     P.region(LGREY, circle(86, 330, 54))                                       # moon
     P.region(GREY, circle(66, 312, 12), circle(104, 344, 14), circle(96, 300, 8))
     half_ring(P, CREAM, 480, 250, 96, 26, 16, -14, 180, 360)                   # planet ring, back half
@@ -548,7 +497,7 @@ def rocket():
     P.line("M436 226 C462 236 500 236 526 226", 3)
     P.line("M432 268 C460 278 500 278 528 268", 3)
     half_ring(P, CREAM, 480, 250, 96, 26, 16, -14, 0, 180)
-    P.xf = rot_xf(28, 280, 210)
+    P.xf = turn(28, 280, 210)
     P.region(ORANGE, path("M246 316 C236 350 260 372 280 396 C300 372 324 350 314 316 Z"))  # flame
     P.region(YELLOW, path("M260 316 C256 340 268 356 280 372 C292 356 304 340 300 316 Z"))
     fin = polygon((242, 236), (204, 292), (206, 320), (246, 300))
@@ -568,9 +517,7 @@ def rocket():
 @page(3, 2)
 def airplane():
     P = Page("airplane over clouds")
-    P.region(SKY, rect(0, 0, 600, 400))
-    sun(P, 530, 62)
-    P.region(WHITE, cloud(120, 60, 0.7), cloud(360, 40, 0.55))
+    sky(P, (530, 62), ((120, 60, 0.7), (360, 40, 0.55)))
     P.region(LBLUE, union_subs(*[circle(x, 352 + (x % 3) * 8, 44 + (x % 2) * 10) for x in range(0, 640, 60)], rect(0, 360, 600, 40)))  # far cloud bank
     P.region(WHITE, union_subs(*[circle(x, 376 + (x % 2) * 10, 40 + (x % 3) * 6) for x in range(30, 640, 70)], rect(0, 384, 600, 16)))  # near cloud bank
     P.line("M60 150 C66 142 74 142 78 150 C82 142 90 142 96 150")
@@ -581,7 +528,7 @@ def airplane():
     P.region(WHITE, path("M86 176 C86 158 110 152 140 152 L430 152 C486 152 520 178 528 200 C504 214 470 218 440 218 L150 218 C112 218 92 204 86 176 Z"))  # fuselage
     P.region(BLUE, path("M92 192 L520 192 C522 195 525 197 528 200 C520 205 512 208 504 210 L130 210 C112 206 98 200 92 192 Z"))  # stripe
     P.region(LBLUE, path("M472 160 C492 166 508 176 516 186 L480 186 Z"))     # cockpit window
-    P.region(LBLUE, *[circle(x, 174, 9) for x in range(180, 440, 34)])        # windows
+    each(P, LBLUE, [circle(x, 174, 9) for x in range(180, 440, 34)])        # windows
     P.line("M446 162 L446 206 M466 162 L466 206", 3)                           # door
     P.region(RED, polygon((84, 176), (150, 178), (126, 202), (62, 202)))      # tail plane
     P.region(LGREY, polygon((256, 196), (336, 196), (278, 300), (240, 300)))  # near wing
@@ -593,13 +540,11 @@ def airplane():
 @page(3, 3)
 def schoolbus():
     P = Page("school bus")
-    P.region(SKY, rect(0, 0, 600, 400))
-    sun(P, 60, 56)
-    P.region(WHITE, cloud(300, 52, 0.8), cloud(500, 70, 0.6))
+    sky(P, (60, 56), ((300, 52, 0.8), (500, 70, 0.6)))
     P.region(LEAF, rect(0, 250, 600, 70))                                     # grass
     P.region(LGREY, rect(0, 296, 600, 24))                                    # kerb
     P.region(GREY, rect(0, 320, 600, 80))                                     # road
-    P.region(WHITE, *[rect(x, 370, 60, 12, 3) for x in (20, 150, 280, 410, 540)])
+    each(P, WHITE, [rect(x, 370, 60, 12, 3) for x in (20, 150, 280, 410, 540)])   # road marks
     # the bus, facing right
     P.region(YELLOW, rect(50, 120, 460, 196, 20), rect(480, 210, 86, 106, 12))  # body and bonnet
     P.region(BLACK, rect(52, 250, 456, 14))                                   # stripe
@@ -624,9 +569,7 @@ def schoolbus():
 @page(3, 4)
 def bicycle():
     P = Page("bicycle")
-    P.region(SKY, rect(0, 0, 600, 400))
-    sun(P, 536, 60)
-    P.region(WHITE, cloud(110, 56, 0.8), cloud(340, 44, 0.6))
+    sky(P, (536, 60), ((110, 56, 0.8), (340, 44, 0.6)))
     P.region(SAGE, ellipse(420, 260, 260, 60))
     P.region(LEAF, ground(250, 6))
     P.region(TAN, rect(0, 340, 600, 44))                                       # path
@@ -662,9 +605,7 @@ def bicycle():
 @page(3, 5)
 def tractor():
     P = Page("tractor on a farm")
-    P.region(SKY, rect(0, 0, 600, 400))
-    sun(P, 540, 56)
-    P.region(WHITE, cloud(280, 52, 0.75))
+    sky(P, (540, 56), ((280, 52, 0.75),))
     P.region(SAGE, ellipse(120, 240, 240, 60))
     P.region(LEAF, ground(246, 5))
     # barn
@@ -673,8 +614,8 @@ def tractor():
     P.region(WHITE, rect(70, 190, 60, 66, 2))
     P.line("M70 190 L130 256 M130 190 L70 256")
     P.region(CREAM, rect(86, 132, 28, 26, 2))
-    P.region(BROWN, rect(180, 210, 170, 10), rect(180, 232, 170, 10))        # fence rails
-    P.region(BROWN, *[rect(x, 196, 12, 64, 2) for x in (186, 230, 274, 318)])
+    P.region(BROWN, rect(180, 210, 170, 10), rect(180, 232, 170, 10),
+             *[rect(x, 196, 12, 64, 2) for x in (186, 230, 274, 318)])          # fence: rails and posts
     P.region(BROWN, path("M0 400 L0 340 C160 320 320 330 600 352 L600 400 Z"))  # dirt track
     # the tractor, facing right
     P.region(GREY, rect(470, 160, 12, 70, 3))                                 # exhaust
@@ -698,9 +639,7 @@ def tractor():
 @page(3, 6)
 def helicopter():
     P = Page("helicopter")
-    P.region(SKY, rect(0, 0, 600, 400))
-    sun(P, 64, 60)
-    P.region(WHITE, cloud(520, 60, 0.8), cloud(460, 240, 0.6))
+    sky(P, (64, 60), ((520, 60, 0.8), (460, 240, 0.6)))
     P.region(SAGE, path("M0 400 L0 320 C80 280 160 300 220 330 C300 270 420 270 600 320 L600 400 Z"))  # hills
     P.region(LEAF, path("M0 400 L0 360 C150 340 300 372 600 350 L600 400 Z"))
     for x in (120, 470):
@@ -726,8 +665,7 @@ def helicopter():
 @page(3, 7)
 def firetruck():
     P = Page("fire truck")
-    P.region(SKY, rect(0, 0, 600, 400))
-    sun(P, 540, 54)
+    sky(P, (540, 54), ())
     P.region(LILAC, rect(20, 90, 110, 200))                                   # buildings
     P.region(SALMON, rect(150, 60, 100, 230))
     P.region(CREAM, rect(270, 110, 120, 180))
@@ -736,7 +674,7 @@ def firetruck():
                       for x in range(x0 + 14, x0 + w - 24, 36) for y in range(y0 + 16, 180, 46)])
     P.region(LGREY, rect(0, 272, 600, 30))                                    # pavement
     P.region(GREY, rect(0, 302, 600, 98))                                     # road
-    P.region(WHITE, *[rect(x, 374, 60, 12, 3) for x in (20, 150, 280, 410, 540)])
+    each(P, WHITE, [rect(x, 374, 60, 12, 3) for x in (20, 150, 280, 410, 540)])   # road marks
     # the fire truck, facing right
     P.region(RED, rect(40, 178, 400, 120, 8), path("M430 298 L430 138 L520 138 C540 138 552 160 556 190 L566 230 L566 298 Z"))  # body and cab
     P.region(LBLUE, path("M470 152 L516 152 C528 152 536 168 540 190 L544 210 L470 210 Z"))  # cab window
@@ -778,9 +716,7 @@ def envelope_stripes(P, cx, top, bottom, width, cols):
 @page(3, 8)
 def balloon():
     P = Page("hot-air balloon")
-    P.region(SKY, rect(0, 0, 600, 400))
-    sun(P, 540, 60)
-    P.region(WHITE, cloud(90, 70, 0.8), cloud(500, 190, 0.6))
+    sky(P, (540, 60), ((90, 70, 0.8), (500, 190, 0.6)))
     P.region(SAGE, path("M0 400 L0 318 C100 290 200 300 300 326 L300 400 Z"))
     P.region(LEAF, path("M200 400 L230 330 C330 300 460 296 600 314 L600 400 Z"))
     P.region(YELLOW, path("M0 400 L0 360 C80 350 160 356 240 372 L250 400 Z"))
@@ -827,7 +763,7 @@ def submarine():
     fish(P, 530, 130, VIOLET, MAGENTA, left=True)
     fish(P, 520, 290, YELLOW, ORANGE, left=True, s=0.9)
     fish(P, 150, 312, LEAF, GREEN, s=0.8)
-    P.region(WHITE, circle(470, 200, 9), circle(486, 170, 12), circle(472, 60, 14), circle(250, 60, 10))  # bubbles
+    each(P, WHITE, [circle(470, 200, 9), circle(486, 170, 12), circle(472, 60, 14), circle(250, 60, 10)])  # bubbles
     return P
 
 

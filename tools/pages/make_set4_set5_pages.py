@@ -22,34 +22,6 @@ def page(s, n):
 
 
 # ---------------------------------------------------------------- helpers
-def flower5(cx, cy, r, n=5, pr=None, rot=-90):
-    """round petals around a centre, as one union shape"""
-    pr = pr or r * 0.62
-    return union_subs(*[circle(cx + r * math.cos(math.radians(rot + 360 * i / n)),
-                               cy + r * math.sin(math.radians(rot + 360 * i / n)), pr) for i in range(n)])
-
-
-def cloud(cx, cy, s=1.0):
-    return union_subs(ellipse(cx, cy + 8 * s, 62 * s, 22 * s), circle(cx - 28 * s, cy, 22 * s),
-                      circle(cx + 2 * s, cy - 12 * s, 28 * s), circle(cx + 32 * s, cy + 2 * s, 20 * s))
-
-
-def sun_rays(P, cx, cy, r0, r1, n=10, w=3.5):
-    for i in range(n):
-        a = 2 * math.pi * i / n
-        P.line("M%.1f %.1f L%.1f %.1f" % (cx + r0 * math.cos(a), cy + r0 * math.sin(a),
-                                          cx + r1 * math.cos(a), cy + r1 * math.sin(a)), w)
-
-
-def sky(P, sun=(540, 60), clouds=((110, 62, 0.9), (380, 48, 0.7))):
-    P.region("#6edbf3", rect(0, 0, 600, 400))
-    if sun:
-        P.region("#e3dd00", circle(sun[0], sun[1], 30))
-        sun_rays(P, sun[0], sun[1], 40, 54)
-    for (x, y, s) in clouds:
-        P.region("#fcfcfc", cloud(x, y, s))
-
-
 def tube(pts, widths, step=6.0):
     """closed smooth shape along a centre line through pts; its width runs through
     the values of `widths`, spread evenly over the length (0 gives a point)"""
@@ -92,22 +64,6 @@ def qpath(x0, y0, x1, y1, bend):
     dx, dy = x1 - x0, y1 - y0
     ln = math.hypot(dx, dy) or 1
     return "M%.1f %.1f Q%.1f %.1f %.1f %.1f" % (x0, y0, mx - dy / ln * bend, my + dx / ln * bend, x1, y1)
-
-
-def quad_cells(q, nx, ny):
-    """cells of a (perspective) quadrilateral tl, tr, br, bl split nx x ny, as two checker lists"""
-    tl, tr, br, bl = q
-
-    def at(u, v):
-        top = (tl[0] + (tr[0] - tl[0]) * u, tl[1] + (tr[1] - tl[1]) * u)
-        bot = (bl[0] + (br[0] - bl[0]) * u, bl[1] + (br[1] - bl[1]) * u)
-        return (top[0] + (bot[0] - top[0]) * v, top[1] + (bot[1] - top[1]) * v)
-    a, b = [], []
-    for i in range(nx):
-        for j in range(ny):
-            cell = polygon(at(i / nx, j / ny), at((i + 1) / nx, j / ny), at((i + 1) / nx, (j + 1) / ny), at(i / nx, (j + 1) / ny))
-            (a if (i + j) % 2 == 0 else b).append(cell)
-    return a, b
 
 
 def scoop(cx, cy, r, bumps=4):
@@ -202,12 +158,8 @@ def heart(cx, cy, s):
 def icecream():
     P = Page("ice-cream cones")
     P.region("#eae779", rect(0, 0, 600, 400))                       # wall
-    red, white = [], []
-    for i in range(8):
-        s = union_subs(rect(i * 75, 0, 75, 46), ellipse(i * 75 + 37.5, 46, 37.5, 18))
-        (red if i % 2 == 0 else white).append(s)
-    P.region("#ff0000", *red)                                       # awning
-    P.region("#fcfcfc", *white)
+    for i in range(8):                                              # awning, one region per stripe
+        P.region("#fcfcfc" if i % 2 else "#ff0000", union_subs(rect(i * 75, 0, 75, 46), ellipse(i * 75 + 37.5, 46, 37.5, 18)))
     P.region("#b77000", rect(0, 312, 600, 18))                      # counter top
     P.region("#eec070", rect(0, 330, 600, 70))                      # counter front
     P.line("M150 330 L150 400"); P.line("M300 330 L300 400"); P.line("M450 330 L450 400")
@@ -247,35 +199,29 @@ def cake():
     P.region("#c191bb", rect(0, 0, 600, 400))                       # wall
     sag = lambda x: 18 + 46 * (1 - ((x - 300) / 300) ** 2)
     P.line("M0 18 Q300 110 600 18")
-    flags = [[], [], []]
-    for i, x in enumerate(range(40, 600, 65)):
-        flags[i % 3].append(polygon((x - 24, sag(x - 24)), (x + 24, sag(x + 24)), (x, sag(x) + 52)))
-    P.region("#ff0000", *flags[0])
-    P.region("#e3dd00", *flags[1])
-    P.region("#2632ee", *flags[2])
+    for (x, col) in zip(range(60, 600, 120), ("#ff0000", "#e3dd00", "#2632ee", "#e3dd00", "#ff0000")):
+        P.region(col, polygon((x - 30, sag(x - 30)), (x + 30, sag(x + 30)), (x, sag(x) + 60)))   # bunting
     P.region("#71adf6", rect(0, 300, 600, 100))                     # tablecloth
-    P.region("#fcfcfc", *[circle(x, 374, 12) for x in range(30, 600, 60)])   # polka dots
     P.region("#bebebe", ellipse(300, 318, 178, 18))                 # plate
     P.region("#b77000", rect(152, 226, 296, 92, 10))                # lower tier
     P.region("#fcfcfc", drip_band(152, 226, 296, 16, 8, 18))
-    P.region("#ff0000", *[circle(x, 290, 10) for x in range(186, 430, 42)])
+    each(P, "#ff0000", [circle(x, 288, 12) for x in range(204, 420, 64)])
     P.region("#ff7e7e", rect(196, 148, 208, 82, 10))                # upper tier
     P.region("#fcfcfc", drip_band(196, 148, 208, 14, 6, 16))
-    P.region("#2632ee", *[heart(x, 204, 13) for x in (236, 300, 364)])
+    each(P, "#2632ee", [heart(x, 204, 13) for x in (236, 300, 364)])
     cols = ["#e3dd00", "#98c229", "#e3dd00", "#98c229", "#e3dd00"]
     for i, x in enumerate(range(230, 371, 35)):
         P.region(cols[i], rect(x - 8, 92, 16, 58, 3))
         P.line("M%d 104 L%d 116 M%d 122 L%d 134" % (x - 8, x + 8, x - 8, x + 8), 3)
-    P.region("#ea9a00", *[path("M%d 84 C%d 74 %d 64 %d 48 C%d 64 %d 74 %d 84 C%d 92 %d 92 %d 84 Z"
-                               % (x - 8, x - 10, x - 4, x, x + 4, x + 10, x + 8, x + 5, x - 5, x - 8)) for x in range(230, 371, 35)])
+    each(P, "#ea9a00", [path("M%d 84 C%d 74 %d 64 %d 48 C%d 64 %d 74 %d 84 C%d 92 %d 92 %d 84 Z"
+                             % (x - 8, x - 10, x - 4, x, x + 4, x + 10, x + 8, x + 5, x - 5, x - 8)) for x in range(230, 371, 35)])   # flames
     P.line("M230 92 L230 88"); P.line("M265 92 L265 88"); P.line("M300 92 L300 88"); P.line("M335 92 L335 88"); P.line("M370 92 L370 88")
     # presents with balloons
     for (gx, col, rib, balloons) in ((20, "#98c229", "#ff0000", ((46, 126, "#ff0000"), (110, 96, "#2632ee"))),
                                      (470, "#e3dd00", "#715bf6", ((488, 96, "#98c229"), (556, 130, "#ea9a00")))):
         for (bx, by, bc) in balloons:
             P.line(qpath(bx, by + 48, gx + 55, 252, 14 if bx < gx + 55 else -14), 3)
-            P.region(bc, ellipse(bx, by, 34, 44))
-            P.region(bc, polygon((bx, by + 40), (bx + 8, by + 52), (bx - 8, by + 52)))
+            P.region(bc, ellipse(bx, by, 34, 44), polygon((bx, by + 40), (bx + 8, by + 52), (bx - 8, by + 52)))
         P.region(col, rect(gx, 270, 110, 66, 4))                     # box
         P.region(col, rect(gx - 6, 252, 122, 22, 4))                # lid
         P.region(rib, rect(gx + 46, 252, 18, 84), ellipse(gx + 38, 240, 20, 11, 25), ellipse(gx + 72, 240, 20, 11, -25))
@@ -324,35 +270,31 @@ def fruitbowl():
 @page(4, 4)
 def pizza():
     P = Page("pizza")
-    a, b = [], []
-    for i in range(13):
-        for j in range(9):
-            (a if (i + j) % 2 == 0 else b).append(rect(i * 50 - 12.5, j * 50 - 12.5, 50, 50))
-    P.region("#ff0000", *a)                                         # tablecloth
-    P.region("#fcfcfc", *b)
+    P.region("#ff0000", rect(0, 0, 600, 400))                        # tablecloth
     P.region("#b77000", rect(466, 182, 130, 36, 16))                # board handle
     P.region("#6a4000", circle(572, 200, 8))
     P.region("#b77000", circle(290, 200, 186))                      # board
     P.region("#ea9a00", circle(290, 200, 166))                      # crust
-    cheese = polygon([(290 + (142 + 6 * math.sin(9 * t)) * math.cos(t), 200 + (142 + 6 * math.sin(9 * t)) * math.sin(t))
-                      for t in [2 * math.pi * i / 180 for i in range(180)]])
-    P.region("#e3dd00", cheese)
-    for k in range(4):
-        t = math.pi / 4 * k + math.pi / 8
-        P.line("M%.1f %.1f L%.1f %.1f" % (290 + 166 * math.cos(t), 200 + 166 * math.sin(t),
-                                          290 - 166 * math.cos(t), 200 - 166 * math.sin(t)), 3)
-    pep = [(230, 120), (350, 116), (200, 210), (300, 190), (392, 214), (250, 290), (350, 292), (290, 84)]
-    P.region("#af2b00", *[circle(x, y, 22) for (x, y) in pep])
+
+    def rim(t):
+        r = 142 + 6 * math.sin(9 * t)
+        return (290 + r * math.cos(t), 200 + r * math.sin(t))
+    for k in range(8):                                              # eight slices, each its own region
+        t0 = math.pi / 4 * k + math.pi / 8
+        P.region("#e3dd00", polygon([(290, 200)] + [rim(t0 + math.pi / 4 * i / 20) for i in range(21)]))
+    pep = [(232, 118), (352, 122), (192, 212), (392, 206), (250, 290), (350, 286)]
     for (x, y) in pep:
+        P.region("#af2b00", circle(x, y, 22))
         P.dot(circle(x - 7, y - 5, 3)); P.dot(circle(x + 6, y + 6, 3))
-    P.region("#6b9000", *[ellipse(x, y, 17, 8, 30 * ((x + y) % 5) - 60)
-                          for (x, y) in ((272, 150), (332, 248), (196, 264), (404, 150), (170, 160), (292, 246))])   # basil
-    mush = []
-    for (x, y) in ((238, 168), (356, 164), (304, 318), (168, 228), (410, 270)):
-        mush.append(path("M%d %d C%d %d %d %d %d %d L%d %d L%d %d L%d %d L%d %d Z" % (
+    for (x, y) in ((290, 94), (206, 154), (378, 262), (294, 316)):
+        P.region("#eec070", path("M%d %d C%d %d %d %d %d %d L%d %d L%d %d L%d %d L%d %d Z" % (
             x - 18, y, x - 18, y - 24, x + 18, y - 24, x + 18, y, x + 7, y, x + 7, y + 14, x - 7, y + 14, x - 7, y)))
-    P.region("#eec070", *mush)
-    P.region("#404040", *[circle(x, y, 8) for (x, y) in ((262, 224), (330, 140), (186, 120), (232, 330), (418, 236), (378, 340), (150, 258))])
+    for (x, y, a) in ((300, 162, -30), (232, 248, 30), (360, 166, 60), (290, 240, 0)):
+        P.region("#6b9000", ellipse(x, y, 18, 9, a))                   # basil
+    # a glass of orange juice beside the board
+    P.region("#71adf6", path("M500 256 L580 256 L570 380 L510 380 Z"))
+    P.region("#ea9a00", path("M504 290 L576 290 L570 372 L510 372 Z"))
+    P.region("#ff5151", polygon((548, 300), (556, 300), (576, 236), (568, 234)))   # straw
     return P
 
 
@@ -360,7 +302,7 @@ def pizza():
 def cupcakes():
     P = Page("cupcakes")
     P.region("#ffc6c6", rect(0, 0, 600, 400))                       # wall
-    P.region("#fcfcfc", *[rect(x, 0, 40, 300) for x in range(20, 600, 80)])   # wallpaper stripes
+    each(P, "#fcfcfc", [rect(x, 0, 40, 300) for x in range(20, 600, 80)])   # wallpaper stripes
     P.region("#b77000", rect(0, 300, 600, 100))                     # table
     P.line("M0 318 L600 318")
     for (cx, base, s, wrap, icing, top) in ((118, 362, 1.15, "#2632ee", "#ff7e7e", "cherry"),
@@ -395,7 +337,8 @@ def teaparty():
     P.region("#fcfcfc", rect(34, 30, 130, 120, 4))                  # window
     P.region("#6edbf3", rect(46, 42, 50, 96), rect(104, 42, 48, 96))
     P.region("#ff7e7e", path("M0 290 L600 290 L600 400 L0 400 Z"))  # tablecloth
-    P.region("#fcfcfc", *[rect(x, 290, 30, 110) for x in range(15, 600, 60)])
+    hem = "M-10 374 " + " ".join("Q%d 360 %d 374" % (x + 15, x + 30) for x in range(-10, 600, 30)) + " L620 410 L-10 410 Z"
+    P.region("#fcfcfc", path(hem))                                  # its lace hem
     # teapot
     P.region("#2632ee", tube([(214, 176), (160, 170), (146, 226), (176, 266), (220, 262)], [20, 20]))  # handle
     P.region("#2632ee", path("M384 236 C418 226 430 196 446 166 L478 134 C486 128 492 136 486 142 C470 166 460 206 448 232 "
@@ -404,7 +347,7 @@ def teaparty():
     P.region("#2632ee", rect(240, 292, 120, 18, 6))                 # foot
     P.region("#2632ee", path("M196 196 C236 206 364 206 404 196 C408 208 410 218 410 226 C364 238 236 238 190 226 "
                              "C190 216 192 206 196 196 Z"))       # band
-    P.region("#fcfcfc", flower5(300, 262, 17, 5, 12))               # flower
+    P.region("#fcfcfc", petals(300, 262, 17, 5, 12))               # flower
     P.region("#e3dd00", circle(300, 262, 9))
     P.region("#2632ee", path("M236 144 C246 112 354 112 364 144 Z"))   # lid
     P.region("#71adf6", ellipse(300, 146, 74, 10))                  # lid rim
@@ -433,19 +376,18 @@ def teaparty():
 @page(4, 7)
 def picnic():
     P = Page("picnic")
-    sky(P, sun=(60, 56), clouds=((250, 56, 0.8), (470, 44, 0.7)))
+    sky(P, (60, 56), ((250, 56, 0.8), (470, 44, 0.7)))
     P.region("#a6c260", path("M0 196 C120 150 240 160 330 190 C420 150 520 150 600 180 L600 260 L0 260 Z"))   # hills
     P.region("#98c229", path("M0 232 C150 214 450 214 600 232 L600 400 L0 400 Z"))   # meadow
     P.region("#6a4000", path("M512 240 L520 150 L540 150 L548 240 Z"))              # tree
     P.region("#6b9000", blob((530, 64), (574, 84), (590, 130), (566, 168), (526, 176), (486, 160), (474, 118), (492, 80)))
-    a, b = quad_cells(((120, 250), (470, 250), (560, 388), (30, 388)), 6, 4)
-    P.region("#ff0000", *a)                                          # blanket
-    P.region("#fcfcfc", *b)
+    P.region("#ff0000", polygon((120, 250), (470, 250), (560, 388), (30, 388)))   # blanket
+    P.region("#fcfcfc", polygon((56, 348), (534, 348), (547, 368), (43, 368)))     # its stripe
     # basket
     P.region("#6a4000", tube([(228, 236), (238, 176), (300, 150), (362, 176), (372, 236)], [16, 16]))   # handle
     P.region("#ea9a00", path("M210 240 L390 240 L372 334 C340 344 260 344 228 334 Z"))   # basket
     for y in (264, 290, 314):
-        P.line("M%d %d L%d %d" % (206 + (y - 240) * 0.2, y, 394 - (y - 240) * 0.2, y), 3)
+        P.line("M%d %d L%d %d" % (212 + (y - 240) * 0.2, y, 388 - (y - 240) * 0.2, y), 3)   # weave, inside the sides
     for x in (250, 280, 310, 340):
         P.line("M%d 240 L%d 338" % (x + 3, x + 3 - (x - 300) * 0.1), 3)
     P.region("#b77000", rect(196, 222, 208, 26, 8))                  # lid
@@ -463,7 +405,7 @@ def picnic():
     P.region("#fcfcfc", path("M260 356 L296 356 L292 388 L264 388 Z"))   # cup
     P.region("#ff0000", heart(334, 368, 16))                          # strawberry tart
     for (x, y, col) in ((40, 264, "#ff7e7e"), (90, 290, "#fcfcfc"), (560, 292, "#715bf6")):
-        P.region(col, flower5(x, y, 13, 5, 9))
+        P.region(col, petals(x, y, 13, 5, 9))
         P.region("#e3dd00", circle(x, y, 7))
     return P
 
@@ -484,7 +426,6 @@ def lollipop(P, cx, cy, r, base, swirl, turns=2.2):
 def sweets():
     P = Page("sweets jar")
     P.region("#c191bb", rect(0, 0, 600, 400))                        # wall
-    P.region("#fcfcfc", *[circle(x + (40 if y % 2 else 0), 20 + y * 64, 10) for x in range(20, 600, 80) for y in range(5)])  # dots
     P.region("#b77000", rect(0, 320, 600, 80))                       # shelf
     P.line("M0 338 L600 338")
     # jar
@@ -502,14 +443,15 @@ def sweets():
     # lollipops in pots
     for (px, pc, pops) in ((92, "#2632ee", ((60, 140, "#ff0000", "#fcfcfc"), (126, 100, "#e3dd00", "#ff7e7e"))),
                            (508, "#98c229", ((474, 104, "#715bf6", "#fcfcfc"), (540, 146, "#ea9a00", "#ff0000")))):
-        P.region("#fcfcfc", *[rect(x - 5, y, 10, 300 - y) for (x, y, _, _) in pops])   # sticks
+        for (x, y, _, _) in pops:
+            P.region("#fcfcfc", rect(x - 5, y, 10, 300 - y))                    # stick
         for (x, y, bc, sc) in pops:
             lollipop(P, x, y, 42, bc, sc)
         P.region(pc, path("M%d 270 L%d 270 L%d 336 L%d 336 Z" % (px - 50, px + 50, px + 40, px - 40)))
         P.region("#fcfcfc", rect(px - 56, 262, 112, 18, 5))
     # wrapped sweets on the shelf
     for (x, c) in ((170, "#ff5151"), (446, "#03c4ea")):
-        P.region(c, polygon((x - 34, 352), (x - 18, 362), (x - 34, 372)), polygon((x + 34, 352), (x + 18, 362), (x + 34, 372)))
+        P.region(c, polygon((x - 34, 352), (x + 34, 372), (x + 34, 352), (x - 34, 372)))   # the wrapper, twisted at both ends
         P.region(c, ellipse(x, 362, 22, 14))
     return P
 
@@ -531,7 +473,7 @@ def arch(x, y, w, h):
 @page(5, 1)
 def castle():
     P = Page("castle")
-    sky(P, sun=(210, 52), clouds=((400, 44, 0.65),))
+    sky(P, (210, 52), ((400, 44, 0.65),))
     P.region("#a6c260", path("M0 260 C120 220 220 230 300 250 C400 220 500 220 600 250 L600 320 L0 320 Z"))
     P.region("#98c229", rect(0, 300, 600, 100))                      # grass
     for (x, col) in ((114, "#ff0000"), (486, "#ff0000"), (300, "#e3dd00")):
@@ -557,7 +499,7 @@ def castle():
     P.region("#b77000", polygon((256, 350), (344, 350), (360, 386), (240, 386)))  # bridge
     P.line("M252 362 L348 362 M248 374 L352 374", 3)
     for (x, y, c) in ((40, 330, "#ff7e7e"), (540, 332, "#fcfcfc"), (160, 390, "#c12f8a"), (452, 392, "#e3dd00")):
-        P.region(c, flower5(x, y, 11, 5, 8))
+        P.region(c, petals(x, y, 11, 5, 8))
     return P
 
 
@@ -565,7 +507,7 @@ def castle():
 def robot():
     P = Page("robot")
     P.region("#090f60", rect(0, 0, 600, 400))                        # night sky
-    P.region("#e3dd00", *[star(x, y, 5, 12, 5) for (x, y) in ((50, 60), (130, 150), (80, 250), (520, 60), (470, 170), (560, 250), (220, 40), (390, 30))])
+    each(P, "#e3dd00", [star(x, y, 5, 12, 5) for (x, y) in ((50, 60), (130, 150), (80, 250), (520, 60), (470, 170), (560, 250), (220, 40), (390, 30))])
     P.region("#bebebe", path("M0 340 C150 320 450 320 600 340 L600 400 L0 400 Z"))   # moon ground
     P.region("#7f7f7f", ellipse(90, 366, 34, 10), ellipse(480, 362, 44, 12))        # craters
     P.line("M300 62 L300 34", 4)
@@ -594,7 +536,7 @@ def robot():
 @page(5, 3)
 def dinosaur():
     P = Page("dinosaur")
-    sky(P, sun=(70, 60), clouds=((300, 44, 0.7),))
+    sky(P, (70, 60), ((300, 44, 0.7),))
     P.region("#6a4000", polygon((430, 230), (500, 100), (530, 100), (600, 230)))     # volcano
     P.region("#ff0000", path("M500 100 C496 80 508 70 504 52 C514 62 518 70 516 82 C522 72 532 66 534 56 C540 72 536 86 530 100 Z"))
     P.region("#a6c260", path("M0 226 C150 206 450 206 600 226 L600 400 L0 400 Z"))   # ground
@@ -607,18 +549,18 @@ def dinosaur():
     P.region("#98c229", ellipse(340, 256, 110, 70))                  # body
     P.region("#98c229", tube([(260, 240), (220, 180), (212, 120)], [70, 44, 40]))   # neck
     P.region("#98c229", ellipse(196, 104, 46, 32))                   # head
-    P.region("#ea9a00", *[polygon((x - 14, y + 4), (x, y - 20), (x + 14, y + 4)).rot(a, x, y) for (x, y, a) in
-                          ((286, 198, -30), (316, 186, -8), (356, 184, 4), (396, 194, 18), (430, 214, 34))])
+    each(P, "#ea9a00", [polygon((x - 14, y + 4), (x, y - 20), (x + 14, y + 4)).rot(a, x, y) for (x, y, a) in
+                        ((286, 198, -30), (316, 186, -8), (356, 184, 4), (396, 194, 18), (430, 214, 34))])
     P.region("#eec070", ellipse(340, 290, 80, 32))                   # belly
     P.region("#98c229", rect(290, 292, 40, 84, 16), rect(396, 292, 40, 84, 16))    # near legs
     P.region("#fcfcfc", *[ellipse(x, 370, 20, 10) for x in (310, 416)])            # toes
-    P.region("#6b9000", *[circle(x, y, r) for (x, y, r) in ((330, 214, 14), (370, 230, 10), (296, 234, 9), (400, 256, 12))])   # spots
+    each(P, "#6b9000", [circle(x, y, r) for (x, y, r) in ((330, 214, 14), (370, 230, 10), (296, 234, 9), (400, 256, 12))])   # spots
     P.region("#fcfcfc", circle(188, 92, 11))
     P.dot(circle(186, 93, 5))
     P.line("M160 114 C170 126 190 128 206 120", 3)
     P.dot(circle(156, 100, 3))
     for (x, y, c) in ((140, 360, "#ff7e7e"), (520, 370, "#e3dd00"), (470, 386, "#fcfcfc")):
-        P.region(c, flower5(x, y, 11, 5, 8))
+        P.region(c, petals(x, y, 11, 5, 8))
     return P
 
 
@@ -646,7 +588,7 @@ def unicorn():
     P.region("#c161b5", tube([(192, 84), (222, 110), (236, 146), (250, 190)], [26, 36, 30, 12]))   # mane
     P.region("#715bf6", tube([(210, 104), (240, 140), (264, 172), (270, 196)], [18, 26, 20, 6]))
     P.region("#fcfcfc", rect(234, 266, 26, 82, 12), rect(340, 266, 26, 82, 12))   # near legs
-    P.region("#c161b5", *[rect(x, 332, 26, 18, 5) for x in (206, 234, 318, 340)])   # hooves
+    each(P, "#c161b5", [rect(x, 332, 26, 18, 5) for x in (206, 234, 318, 340)])   # hooves
     P.dot(circle(162, 124, 6))
     P.line("M116 152 C122 160 134 162 142 156", 3)
     P.dot(circle(118, 146, 3))
@@ -655,14 +597,14 @@ def unicorn():
     for (x, y) in ((60, 60), (100, 220), (520, 60)):
         P.region("#e3dd00", star(x, y, 7, 16, 5))
     for (x, y, c) in ((60, 370, "#ff7e7e"), (440, 372, "#e3dd00"), (540, 360, "#c12f8a")):
-        P.region(c, flower5(x, y, 11, 5, 8))
+        P.region(c, petals(x, y, 11, 5, 8))
     return P
 
 
 @page(5, 5)
 def dragon():
     P = Page("dragon")
-    sky(P, sun=None, clouds=((90, 60, 0.9), (520, 50, 0.8)))
+    sky(P, None, ((90, 60, 0.9), (520, 50, 0.8)))
     P.region("#a6c260", path("M0 240 C100 200 200 210 300 240 C400 210 500 200 600 230 L600 400 L0 400 Z"))
     P.region("#98c229", path("M0 310 C150 294 450 294 600 310 L600 400 L0 400 Z"))
     # dragon sitting, facing right
@@ -678,8 +620,8 @@ def dragon():
         P.line("M%d %d C%d %d %d %d %d %d" % (272, y, 292, y + 8, 320, y + 8, 342, y - 2), 3)
     P.region("#6b9000", ellipse(250, 344, 40, 20), ellipse(372, 344, 40, 20))   # feet
     P.region("#6b9000", tube([(330, 220), (370, 244), (390, 226)], [20, 18]))   # arm
-    P.region("#ea9a00", *[polygon((x - 6, y + 8), (x - 16, y - 14), (x + 8, y)) for (x, y) in
-                          ((262, 180), (244, 210), (230, 246), (226, 286))])   # spikes
+    each(P, "#ea9a00", [polygon((x - 6, y + 8), (x - 16, y - 14), (x + 8, y)) for (x, y) in
+                        ((262, 180), (244, 210), (230, 246), (226, 286))])   # spikes
     P.region("#e3dd00", polygon((300, 90), (286, 54), (316, 84)), polygon((336, 86), (344, 50), (352, 90)))   # horns
     P.region("#6b9000", blob((300, 100), (350, 80), (400, 100), (430, 124), (420, 152), (370, 162), (320, 160), (290, 140)))  # head
     P.region("#98c229", ellipse(412, 136, 20, 16))                  # snout
@@ -690,7 +632,7 @@ def dragon():
     P.region("#ff7e7e", circle(320, 140, 9))
     P.region("#bebebe", circle(470, 100, 14), circle(498, 86, 18), circle(530, 96, 14))   # puff of smoke
     for (x, y, c) in ((470, 360, "#ff7e7e"), (540, 340, "#fcfcfc"), (80, 370, "#e3dd00")):
-        P.region(c, flower5(x, y, 11, 5, 8))
+        P.region(c, petals(x, y, 11, 5, 8))
     return P
 
 
@@ -701,38 +643,46 @@ def mermaid():
     P.region("#eec070", path("M0 350 C150 332 450 336 600 350 L600 400 L0 400 Z"))   # sand
     P.region("#6b9000", tube([(50, 400), (40, 330), (64, 270), (48, 200)], [24, 10]))
     P.region("#98c229", tube([(560, 400), (572, 320), (548, 250), (566, 190)], [24, 10]))
-    P.region("#7f7f7f", blob((200, 360), (220, 300), (300, 280), (380, 300), (400, 360), (300, 372)))   # rock
-    P.region("#98c229", tube([(300, 290), (250, 306), (200, 300), (150, 320)], [64, 50, 30, 14]))   # tail
-    P.region("#98c229", path("M156 318 C130 290 96 292 84 300 C100 316 104 330 96 352 C120 350 140 340 156 330 Z"))  # fin
-    P.line("M250 290 C256 300 256 316 250 330 M220 292 C226 300 226 312 220 322", 3)
-    P.region("#ea9a00", blob((324, 66), (372, 88), (384, 150), (392, 226), (362, 240), (350, 176), (300, 176), (290, 240),
-                             (258, 226), (266, 150), (276, 88)))   # hair
-    P.region("#eec070", tube([(318, 176), (320, 230), (308, 286)], [46, 40, 56]))   # torso
-    P.region("#c12f8a", ellipse(308, 188, 14, 11), ellipse(336, 188, 14, 11))      # shell top
-    P.region("#eec070", tube([(300, 190), (272, 226), (246, 204)], [20, 18]))      # arm
-    P.region("#eec070", circle(244, 198, 11))
-    P.region("#eec070", circle(324, 122, 42))                        # face
-    P.region("#ea9a00", path("M282 122 C280 70 360 70 368 118 C340 112 318 96 304 84 C298 100 292 112 282 122 Z"))   # fringe
-    P.dot(circle(308, 126, 5)); P.dot(circle(340, 126, 5))
-    P.line("M312 144 C318 150 330 150 336 144", 3)
-    P.region("#ff7e7e", circle(298, 140, 6), circle(350, 140, 6))
-    P.region("#ff5151", star(362, 82, 7, 15, 5))
-    P.region("#ff5151", star(470, 366, 10, 24, 5))                   # starfish
-    P.region("#e3dd00", ellipse(470, 150, 30, 18))                    # fish
+    P.region("#7f7f7f", blob((190, 366), (206, 300), (290, 272), (390, 284), (430, 362), (310, 378)))   # rock
+    # the mermaid, sitting on the rock
+    P.region("#ea9a00", blob((320, 68), (372, 86), (390, 150), (398, 232), (366, 248), (344, 190), (296, 190),
+                             (274, 248), (242, 232), (250, 150), (268, 86)))   # hair
+    P.region("#eec070", tube([(320, 164), (318, 214), (314, 268)], [40, 46, 66]))   # body
+    P.region("#eec070", tube([(298, 190), (276, 230), (262, 270)], [22, 18]))      # arms
+    P.region("#eec070", tube([(342, 190), (364, 230), (376, 268)], [22, 18]))
+    P.region("#eec070", circle(260, 276, 11))                                      # hands
+    P.region("#eec070", circle(378, 274, 11))
+    P.region("#98c229", tube([(316, 256), (308, 300), (262, 326), (196, 322)], [70, 58, 38, 18]))   # tail
+    P.region("#6b9000", path("M200 322 C186 294 156 282 132 288 C148 304 152 316 146 330 C154 342 154 354 138 370 "
+                             "C164 372 190 354 200 322 Z"))                      # its fin
+    for (x0, y0, x1, y1, bend) in ((286, 270, 334, 274, 10), (280, 300, 318, 312, 9), (250, 312, 266, 338, 8)):
+        P.line(qpath(x0, y0, x1, y1, bend), 3)                                      # scales
+    P.region("#c12f8a", ellipse(306, 196, 13, 10))                                 # shells
+    P.region("#c12f8a", ellipse(334, 196, 13, 10))
+    P.region("#eec070", circle(320, 124, 40))                                      # face
+    P.region("#ea9a00", path("M282 124 C280 72 358 72 362 120 C336 114 316 98 304 86 C298 102 292 114 282 124 Z"))   # fringe
+    P.dot(circle(306, 128, 5)); P.dot(circle(336, 128, 5))
+    P.line("M310 146 C316 152 328 152 334 146", 3)
+    P.region("#ff7e7e", circle(296, 142, 6))                                      # cheeks
+    P.region("#ff7e7e", circle(346, 142, 6))
+    P.region("#ff5151", star(360, 84, 7, 15, 5))                                   # a star in her hair
+    P.region("#ff5151", star(480, 366, 10, 24, 5))                                 # starfish
+    P.region("#e3dd00", ellipse(470, 150, 30, 18))                                 # fish
     P.region("#e3dd00", polygon((496, 150), (520, 134), (520, 166)))
     P.dot(circle(458, 146, 4))
-    P.region("#fcfcfc", circle(230, 100, 10), circle(210, 66, 13), circle(236, 34, 9), circle(420, 60, 9), circle(440, 30, 12))
-    P.region("#ffc6c6", path("M120 392 C114 366 130 350 146 350 C162 350 178 366 172 392 Z"))   # shell
+    for (x, y, r) in ((220, 96, 11), (200, 56, 14), (430, 56, 12)):
+        P.region("#fcfcfc", circle(x, y, r))                                       # bubbles
+    P.region("#ffc6c6", path("M110 392 C104 366 120 350 136 350 C152 350 168 366 162 392 Z"))   # shell
     return P
 
 
 @page(5, 7)
 def pirateship():
     P = Page("pirate ship")
-    sky(P, sun=(530, 60), clouds=((90, 56, 0.8),))
+    sky(P, (530, 60), ((90, 56, 0.8),))
     P.line("M232 44 C238 36 246 36 250 44 C254 36 262 36 268 44")       # gulls
     P.line("M460 128 C464 122 470 122 473 128 C476 122 482 122 486 128")
-    P.region("#0097b9", wavy_sea(282, 7, 60))                         # sea
+    P.region("#0097b9", wavy(282, 7, 60))                         # sea
     P.region("#6a4000", rect(204, 60, 12, 230), rect(354, 40, 12, 250))   # masts
     P.region("#050505", polygon((366, 44), (420, 52), (366, 66)))     # flag
     P.region("#fcfcfc", circle(386, 54, 7))
@@ -742,24 +692,14 @@ def pirateship():
     P.region("#b77000", rect(336, 40, 48, 14, 4))                     # crow's nest
     P.region("#b77000", path("M70 240 L530 240 C514 296 470 330 410 334 L190 334 C130 330 86 296 70 240 Z"))   # hull
     P.region("#6a4000", path("M84 262 L516 262 C512 270 508 276 504 282 L96 282 C92 276 88 270 84 262 Z"))   # stripe
-    P.region("#e3dd00", *[circle(x, 304, 11) for x in (180, 240, 300, 360, 420)])   # portholes
+    each(P, "#e3dd00", [circle(x, 304, 11) for x in (180, 240, 300, 360, 420)])   # portholes
     P.region("#b77000", polygon((70, 240), (40, 212), (96, 232)))     # bow tip
     P.region("#ff0000", rect(60, 224, 18, 12, 3))
-    P.region("#03c4ea", wavy_sea(330, 9, 80))                         # front waves
+    P.region("#03c4ea", wavy(330, 9, 80))                         # front waves
     P.region("#e3dd00", rect(500, 350, 46, 30, 4))                    # floating chest
     P.region("#6a4000", rect(496, 340, 54, 14, 4))
-    P.region("#03c4ea", wavy_sea(372, 6, 70))
+    P.region("#03c4ea", wavy(372, 6, 70))
     return P
-
-
-def wavy_sea(y, amp, wl, bottom=400):
-    d = "M0 %d" % y
-    x, up = 0, True
-    while x < 600:
-        d += " Q%.1f %.1f %.1f %d" % (x + wl / 4, y - amp if up else y + amp, x + wl / 2, y)
-        x += wl / 2
-        up = not up
-    return path(d + " L%d %d L0 %d Z" % (x, bottom, bottom))
 
 
 @page(5, 8)
@@ -769,7 +709,7 @@ def snowman():
     P.region("#fcfcfc", path("M0 290 C150 270 450 270 600 290 L600 400 L0 400 Z"))   # snow
     P.region("#6a4000", rect(494, 240, 20, 60))                      # pine
     P.region("#3d5400", polygon((504, 60), (566, 160), (442, 160)), polygon((504, 110), (580, 250), (428, 250)))
-    P.region("#fcfcfc", *[circle(x, y, 6) for (x, y) in ((60, 40), (150, 110), (40, 200), (380, 50), (560, 30), (420, 160), (250, 30))])
+    each(P, "#fcfcfc", [circle(x, y, 8) for (x, y) in ((60, 40), (150, 110), (40, 200), (380, 50), (560, 30), (420, 160), (250, 30))])
     P.region("#6a4000", tube([(250, 200), (200, 176), (160, 140)], [10, 6]), tube([(350, 200), (400, 176), (440, 140)], [10, 6]))   # arms
     P.region("#fcfcfc", circle(300, 306, 72))                        # snowballs
     P.region("#fcfcfc", circle(300, 196, 54))
@@ -784,7 +724,7 @@ def snowman():
     P.region("#ff0000", tube([(252, 150), (300, 162), (348, 150)], [20, 20]))   # scarf
     P.region("#ff0000", rect(316, 156, 22, 56, 4).rot(-10, 327, 160))
     P.line("M318 200 L338 196", 3)
-    P.region("#404040", *[circle(300, y, 8) for (y) in (190, 216, 280, 312)])   # buttons
+    each(P, "#404040", [circle(300, y, 8) for y in (190, 216, 280, 312)])   # buttons
     P.region("#fcfcfc", union_subs(circle(90, 318, 34), circle(130, 326, 26), ellipse(104, 338, 62, 14)))   # snow heap
     return P
 
@@ -793,33 +733,42 @@ def snowman():
 def clown():
     P = Page("clown with balloons")
     P.region("#eae779", rect(0, 0, 600, 400))                         # tent wall
-    P.region("#ff0000", *[polygon((x, 0), (x + 50, 0), (x + 25, 400)) for x in range(0, 600, 100)])   # tent stripes
     P.region("#b77000", path("M0 340 C150 326 450 326 600 340 L600 400 L0 400 Z"))   # floor
-    balloons = ((120, 80, "#2632ee"), (196, 52, "#98c229"), (90, 170, "#c12f8a"), (470, 70, "#e3dd00"), (540, 150, "#715bf6"))
+    curtain = path("M-10 -10 L116 -10 C96 110 70 230 56 336 L-10 340 Z")
+    P.region("#ff0000", curtain)                                        # curtains
+    P.region("#ff0000", curtain.mirror_x())
+    # three balloons in the clown's raised hand
+    balloons = ((376, 74, "#2632ee"), (452, 56, "#98c229"), (452, 138, "#c12f8a"))
     for (x, y, c) in balloons:
-        hx = 200 if x < 300 else 404
-        P.line(qpath(x, y + 46, hx, 226, 10 if x < 300 else -10), 3)
+        P.line(qpath(x, y + 50, 410, 226, -8), 3)
     for (x, y, c) in balloons:
-        P.region(c, ellipse(x, y, 34, 42))
-        P.region(c, polygon((x, y + 38), (x + 8, y + 50), (x - 8, y + 50)))
-    P.region("#2632ee", ellipse(250, 360, 54, 22), ellipse(350, 360, 54, 22))   # shoes
+        P.region(c, ellipse(x, y, 32, 40), polygon((x, y + 36), (x + 8, y + 50), (x - 8, y + 50)))
+    # the clown
+    P.region("#2632ee", ellipse(248, 360, 54, 22))                     # shoes
+    P.region("#2632ee", ellipse(352, 360, 54, 22))
     P.region("#98c229", path("M240 230 L360 230 C380 270 384 310 376 346 L224 346 C216 310 220 270 240 230 Z"))   # suit
-    P.line("M300 286 L300 346")
-    P.region("#e3dd00", *[circle(x, y, 10) for (x, y) in ((258, 262), (340, 262), (250, 312), (348, 312), (280, 330), (322, 330))])
-    P.region("#98c229", tube([(250, 240), (220, 230), (204, 226)], [32, 28]), tube([(350, 240), (380, 230), (400, 226)], [32, 28]))   # arms
-    P.region("#fcfcfc", circle(200, 226, 14), circle(404, 226, 14))   # gloves
-    P.region("#fcfcfc", *[circle(300 + 60 * math.cos(math.radians(a)), 226 + 20 * math.sin(math.radians(a)), 18) for a in range(0, 360, 40)])   # ruff
-    P.region("#ea9a00", circle(240, 150, 28), circle(228, 186, 24), circle(360, 150, 28), circle(372, 186, 24))   # hair
-    P.region("#eec070", circle(300, 164, 60))                        # face
-    P.region("#fcfcfc", ellipse(300, 196, 34, 18))                   # mouth area
-    P.line("M272 192 C286 210 314 210 328 192", 4)
-    P.region("#fcfcfc", ellipse(276, 146, 14, 16), ellipse(324, 146, 14, 16))   # eye patches
+    for y in (270, 300, 330):
+        P.region("#e3dd00", circle(300, y, 11))                        # buttons
+    P.region("#98c229", tube([(250, 240), (216, 218), (196, 178)], [32, 26]))   # arm, waving
+    P.region("#98c229", tube([(350, 240), (382, 232), (404, 226)], [32, 28]))   # arm holding the strings
+    P.region("#fcfcfc", circle(192, 168, 16))                          # gloves
+    P.region("#fcfcfc", circle(410, 226, 16))
+    P.region("#fcfcfc", union_subs(*[circle(300 + 58 * math.cos(math.radians(a)), 228 + 16 * math.sin(math.radians(a)), 18)
+                                     for a in range(0, 360, 40)]))      # ruff
+    P.region("#ea9a00", circle(242, 152, 28), circle(232, 186, 24))    # hair
+    P.region("#ea9a00", circle(358, 152, 28), circle(368, 186, 24))
+    P.region("#eec070", circle(300, 164, 60))                          # face
+    P.region("#fcfcfc", ellipse(300, 198, 32, 16))                     # mouth
+    P.line("M274 194 C288 210 312 210 326 194", 4)
+    P.region("#fcfcfc", ellipse(276, 146, 14, 16))                     # eyes
+    P.region("#fcfcfc", ellipse(324, 146, 14, 16))
     P.dot(circle(278, 148, 6)); P.dot(circle(322, 148, 6))
-    P.region("#ff0000", circle(300, 174, 16))                        # nose
-    P.region("#715bf6", polygon((256, 116), (300, 30), (344, 116)))  # hat
+    P.region("#ff7e7e", circle(256, 180, 9))                           # cheeks
+    P.region("#ff7e7e", circle(344, 180, 9))
+    P.region("#ff0000", circle(300, 172, 16))                          # nose
+    P.region("#715bf6", polygon((256, 116), (300, 30), (344, 116)))    # hat
     P.region("#ff0000", circle(300, 30, 14))
     P.region("#e3dd00", star(300, 88, 8, 17, 5))
-    P.region("#ff7e7e", circle(258, 182, 9), circle(342, 182, 9))
     return P
 
 
@@ -860,7 +809,7 @@ def teddybear():
 @page(5, 11)
 def fairyhouse():
     P = Page("mushroom fairy house")
-    sky(P, sun=(540, 56), clouds=((90, 56, 0.8),))
+    sky(P, (540, 56), ((90, 56, 0.8),))
     P.region("#98c229", path("M0 280 C150 262 450 262 600 280 L600 400 L0 400 Z"))   # meadow
     P.region("#eec070", path("M230 200 L370 200 C376 250 380 300 384 346 L216 346 C220 300 224 250 230 200 Z"))   # stem house
     P.region("#b77000", arch(272, 270, 56, 76))                      # door
@@ -868,14 +817,14 @@ def fairyhouse():
     P.region("#6edbf3", circle(254, 236, 16), circle(346, 236, 16))  # windows
     P.line("M238 236 L270 236 M254 220 L254 252 M330 236 L362 236 M346 220 L346 252", 3)
     P.region("#ff0000", path("M130 210 C120 100 220 50 300 50 C380 50 480 100 470 210 C400 226 200 226 130 210 Z"))   # cap
-    P.region("#fcfcfc", circle(210, 120, 22), circle(300, 86, 20), circle(390, 120, 22), circle(260, 172, 18), circle(350, 170, 18),
-             circle(170, 184, 12), circle(440, 180, 14))               # dots
-    P.region("#bebebe", *[ellipse(300 + dx, y, 24, 9) for (dx, y) in ((0, 356), (-16, 374), (10, 392))])   # stepping stones
+    each(P, "#fcfcfc", [circle(210, 120, 22), circle(300, 86, 20), circle(390, 120, 22), circle(260, 172, 18), circle(350, 170, 18),
+                        circle(170, 184, 12), circle(440, 180, 14)])   # dots
+    each(P, "#bebebe", [ellipse(300 + dx, y, 24, 9) for (dx, y) in ((0, 356), (-16, 374), (10, 392))])   # stepping stones
     P.region("#6b9000", tube([(120, 346), (118, 300), (126, 260)], [8, 6]), tube([(480, 346), (484, 300), (476, 250)], [8, 6]))
     P.region("#c12f8a", circle(126, 256, 18), circle(476, 248, 18))   # tall flowers
     P.region("#e3dd00", circle(126, 256, 8), circle(476, 248, 8))
     for (x, y, c) in ((60, 320, "#715bf6"), (200, 380, "#fcfcfc"), (420, 372, "#ff7e7e"), (550, 336, "#e3dd00")):
-        P.region(c, flower5(x, y, 11, 5, 8))
+        P.region(c, petals(x, y, 11, 5, 8))
     # a little fairy
     P.region("#6edbf3", ellipse(520, 166, 22, 12, -30), ellipse(556, 166, 22, 12, 30))   # wings
     P.region("#c161b5", polygon((538, 170), (554, 204), (522, 204)))  # dress
@@ -888,35 +837,27 @@ def fairyhouse():
 @page(5, 12)
 def knight():
     P = Page("knight on a horse")
-    sky(P, sun=(540, 56), clouds=((100, 56, 0.8), (360, 40, 0.6)))
+    sky(P, (540, 56), ((100, 56, 0.8), (150, 136, 0.6)))
     P.region("#a6c260", path("M0 240 C120 210 240 220 320 240 C420 210 520 214 600 230 L600 320 L0 320 Z"))
     P.region("#98c229", rect(0, 300, 600, 100))
-    # horse facing right
-    P.region("#6a4000", tube([(200, 220), (170, 250), (164, 300)], [26, 22, 10]))    # tail
-    P.region("#7f7f7f", tube([(232, 268), (226, 320), (230, 366)], [22, 18]), tube([(370, 268), (380, 320), (376, 366)], [22, 18]))   # far legs
-    P.region("#fcfcfc", ellipse(300, 236, 100, 50))                  # body
-    P.region("#fcfcfc", tube([(366, 224), (392, 180), (406, 140)], [56, 46, 40]))   # neck
-    P.region("#fcfcfc", blob((396, 120), (430, 116), (470, 150), (478, 172), (460, 184), (420, 170), (396, 152)))   # head
-    P.region("#fcfcfc", polygon((400, 124), (404, 96), (418, 120)))  # ear
-    P.region("#6a4000", tube([(404, 118), (384, 150), (368, 196)], [16, 20, 12]))   # mane
-    P.dot(circle(428, 136, 5))
-    P.dot(circle(470, 168, 3))
-    P.region("#fcfcfc", tube([(254, 270), (260, 320), (256, 366)], [24, 20]), tube([(344, 270), (350, 320), (348, 366)], [24, 20]))   # near legs
-    P.region("#404040", *[rect(x - 14, 360, 28, 14, 4) for x in (230, 256, 348, 376)])   # hooves
-    P.region("#2632ee", path("M230 200 L350 200 L350 268 C320 276 260 276 230 268 Z"))   # saddle cloth
-    P.region("#e3dd00", *[circle(x, 262, 7) for x in (246, 270, 294, 318)])
-    # knight
-    P.region("#bebebe", tube([(300, 196), (308, 232), (292, 262)], [22, 20]))   # leg
-    P.region("#7f7f7f", ellipse(292, 266, 16, 9))                    # boot
-    P.region("#bebebe", rect(272, 120, 56, 82, 14))                  # body armour
-    P.region("#b77000", rect(250, 56, 8, 200).rot(60, 254, 200))   # lance, pointing ahead
-    P.region("#ff0000", polygon((254, 64), (216, 76), (254, 90)).rot(60, 254, 200))   # pennant
-    P.region("#bebebe", tube([(300, 140), (330, 160), (350, 140)], [18, 16]))    # arm
-    P.region("#ff0000", path("M230 130 L290 130 L290 170 C290 196 270 206 260 212 C250 206 230 196 230 170 Z"))   # shield
-    P.region("#fcfcfc", rect(255, 136, 10, 64), rect(238, 158, 44, 10))
-    P.region("#bebebe", path("M272 108 C272 60 328 60 328 108 Z"))   # helmet
-    P.region("#404040", rect(290, 84, 40, 8, 3))                     # visor
-    P.region("#ff0000", tube([(300, 66), (280, 50), (262, 56)], [16, 4]))   # plume
+    # the horse, a little smaller than the page, looking right
+    horse(P, "#fcfcfc", "#6a4000", xf=(0.9, 0, 0, 0.9, 40, 50))
+    P.region("#2632ee", path("M236 200 L356 200 L352 262 C346 270 336 272 326 266 C312 276 298 276 286 266 "
+                             "C274 276 260 276 248 266 C240 270 234 264 234 256 Z"))   # saddle cloth
+    # the knight, riding with his lance up
+    P.region("#bebebe", tube([(300, 196), (322, 230), (314, 270)], [28, 22]))        # leg
+    P.region("#7f7f7f", ellipse(322, 274, 18, 10))                                  # boot
+    P.region("#bebebe", rect(270, 110, 60, 94, 16))                                 # armour
+    P.line("M272 176 L328 176", 3)                                                  # belt
+    P.region("#b77000", rect(362, 30, 10, 200, 4))                                  # lance
+    P.region("#ff0000", polygon((372, 36), (430, 52), (372, 70)))                   # pennant
+    P.region("#bebebe", tube([(318, 128), (346, 154), (366, 150)], [22, 18]))       # arm
+    P.region("#7f7f7f", circle(367, 150, 12))                                       # gauntlet
+    P.region("#ff0000", path("M226 128 L296 128 L296 172 C296 198 274 212 261 218 C248 212 226 198 226 172 Z"))   # shield
+    P.region("#fcfcfc", union_subs(rect(255, 136, 12, 70), rect(236, 156, 50, 12)))   # its cross
+    P.region("#bebebe", path("M268 116 C262 52 338 52 332 116 Z"))                  # helmet
+    P.region("#404040", rect(284, 80, 44, 8, 3))                                    # visor
+    P.region("#ff0000", tube([(300, 58), (282, 40), (262, 44)], [18, 4]))           # plume
     return P
 
 

@@ -4,7 +4,6 @@ import os
 import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pagelib import *
-from make_set1_pages import cloud, sun_rays, flower5, wavy, ell_band
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "coloringbook", "pages", "set6", "page%02d.svg")
 PAGES = {}
 
@@ -18,14 +17,6 @@ def page(n):
 
 # ---------------------------------------------------------------- shared bits
 SKY, SUN, WHITE, GRASS, HILL, DARKGREEN = "#6edbf3", "#e3dd00", "#fcfcfc", "#98c229", "#a6c260", "#6b9000"
-
-
-def sky_sun(P, sx=540, sy=60, clouds=((104, 62, 0.85),)):
-    P.region(SKY, rect(0, 0, 600, 400))
-    P.region(SUN, circle(sx, sy, 30))
-    sun_rays(P, sx, sy, 40, 54)
-    for (x, y, s) in clouds:
-        P.region(WHITE, cloud(x, y, s))
 
 
 def leaf(cx, cy, ln, wd, ang):
@@ -43,18 +34,6 @@ def leaf_vein(P, cx, cy, ln, ang, w=3):
     P.line("M%.1f %.1f L%.1f %.1f" % (cx - dx, cy - dy, cx + dx, cy + dy), w)
 
 
-def flower(P, x, y, col, r=18):
-    P.region(col, flower5(x, y, r, 5, r * 0.68))
-    P.region(SUN if col != SUN else "#ea9a00", circle(x, y, r * 0.5))
-
-
-def rot_about(deg, cx, cy):
-    """affine matrix for Page.xf: turn by deg about (cx, cy)"""
-    r = math.radians(deg)
-    c, s = math.cos(r), math.sin(r)
-    return (c, s, -s, c, cx - c * cx + s * cy, cy - s * cx - c * cy)
-
-
 def drop(x, y, s=1.0):
     return path("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % tuple(fmt(v) for v in (
         x, y - 13 * s, x + 3 * s, y - 6 * s, x + 8 * s, y - 1 * s, x + 8 * s, y + 4 * s,
@@ -62,41 +41,16 @@ def drop(x, y, s=1.0):
         x - 8 * s, y - 1 * s, x - 3 * s, y - 6 * s, x, y - 13 * s)))
 
 
-def pickets(y0, y1, x0=0, x1=600, step=46, w=18):
-    sh = []
-    x = x0
-    while x + w <= x1:
-        sh.append(polygon((x, y1), (x, y0 + 8), (x + w / 2, y0), (x + w, y0 + 8), (x + w, y1)))
-        x += step
-    return sh
-
-
 # ---------------------------------------------------------------- pages
 @page(1)
-def horse():
+def horse_by_fence():
     P = Page("horse")
-    sky_sun(P, 540, 58, ((110, 60, 0.85), (330, 44, 0.65)))
+    sky(P, (540, 58), ((110, 60, 0.85), (330, 44, 0.65)))
     P.region(HILL, ellipse(120, 300, 260, 90))                     # hills
     P.region(HILL, ellipse(520, 290, 200, 70))
     P.region(GRASS, path("M0 290 C150 276 300 296 420 286 C500 280 560 280 600 284 L600 400 L0 400 Z"))
-    P.region("#b77000", *pickets(226, 300, 4, 600, 52, 16))       # fence posts
-    P.region("#eec070", rect(0, 244, 600, 12), rect(0, 270, 600, 12))  # rails
-    # the horse
-    P.region("#6a4000", ribbon([(176, 196), (150, 212), (136, 250), (142, 302)], 30, 16))  # tail
-    for x in (180, 218, 318, 354):
-        P.region("#b77000", path("M%d 226 L%d 226 L%d 336 L%d 336 Z" % (x, x + 30, x + 27, x + 3)))  # legs
-        P.region("#404040", rect(x, 332, 30, 20, 5))               # hooves
-    neck = path("M286 190 C300 140 334 100 366 70 L420 90 C426 140 414 190 372 236 Z")
-    P.region("#b77000", neck, ellipse(266, 206, 110, 54))        # body and neck
-    P.region("#6a4000", ribbon([(392, 62), (376, 90), (356, 120), (334, 150), (312, 172)], 30, 18))  # mane
-    P.region("#b77000", polygon((386, 76), (388, 36), (414, 66)))  # ear
-    P.region("#b77000", ellipse(440, 114, 60, 30, 40))             # head
-    P.region("#eec070", ellipse(474, 144, 25, 21, 40))             # muzzle
-    P.dot(ellipse(483, 140, 4, 6, 40))
-    P.line("M462 162 C470 168 480 168 488 162", 3)
-    P.region("#6a4000", blob((384, 72), (412, 66), (426, 82), (408, 92), (392, 90)))  # forelock
-    P.region("#fcfcfc", circle(428, 102, 9))                        # eye
-    P.dot(circle(430, 103, 4.5))
+    fence(P, "#eec070", 226, 300, 4, 600, 52, 16, ((244, 12), (270, 12)))
+    horse(P, "#b77000", "#6a4000")
     # flowers at the bottom
     for (x, y, c) in ((60, 360, "#ff5151"), (120, 378, "#715bf6"), (500, 368, "#c12f8a"), (560, 348, "#fcfcfc")):
         flower(P, x, y, c, 16)
@@ -106,7 +60,7 @@ def horse():
 @page(2)
 def cow():
     P = Page("cow")
-    sky_sun(P, 70, 58, ((300, 56, 0.8),))
+    sky(P, (70, 58), ((300, 56, 0.8),))
     P.region(HILL, ellipse(300, 300, 360, 80))
     P.region(GRASS, path("M0 280 C150 268 300 290 420 280 C500 274 560 274 600 278 L600 400 L0 400 Z"))
     # barn
@@ -124,7 +78,7 @@ def cow():
     P.region("#ffc6c6", path("M232 270 C234 306 290 306 292 270 Z"))  # udder
     P.line("M248 298 L246 312", 3); P.line("M262 302 L262 316", 3); P.line("M276 298 L278 312", 3)
     P.region("#fcfcfc", rect(138, 164, 254, 118, 54))             # body
-    P.region("#404040", ellipse(206, 210, 38, 26, -15), ellipse(300, 250, 30, 18, 10), ellipse(318, 192, 22, 15, 10))  # spots
+    each(P, "#404040", [ellipse(206, 210, 38, 26, -15), ellipse(300, 250, 30, 18, 10), ellipse(318, 192, 22, 15, 10)])  # spots
     horn = path("M396 132 C384 120 378 106 382 90 C390 96 398 104 410 120 Z")
     P.region("#eec070", horn, horn.mirror_x(420))
     ear = ellipse(372, 150, 28, 12, -18)
@@ -149,18 +103,17 @@ def cow():
 @page(3)
 def pig():
     P = Page("pig")
-    sky_sun(P, 536, 60, ((100, 62, 0.85), (350, 48, 0.65)))
+    sky(P, (536, 60), ((100, 62, 0.85), (350, 48, 0.65)))
     P.region(GRASS, path("M0 232 C150 220 300 240 420 230 C500 224 560 224 600 228 L600 400 L0 400 Z"))
-    P.region("#b77000", *pickets(180, 250, 6, 600, 58, 18))
-    P.region("#eec070", rect(0, 196, 600, 12), rect(0, 222, 600, 12))
+    fence(P, "#b77000", 180, 250, 6, 600, 58, 18, ((196, 12), (222, 12)))
     P.region("#6a4000", blob((60, 330), (130, 290), (300, 280), (470, 290), (560, 330), (480, 372), (300, 384), (120, 372)))  # mud
-    P.region("#b77000", circle(96, 340, 9), circle(500, 352, 11), circle(528, 330, 7), circle(440, 368, 8))  # bubbles
+    each(P, "#b77000", [circle(96, 340, 9), circle(500, 352, 11), circle(528, 330, 7), circle(440, 368, 8)])  # bubbles
     for x in (216, 252, 346, 382):
         P.region("#ffc6c6", rect(x, 260, 30, 72, 8))              # legs
-    P.region("#6a4000", *[ellipse(x + 15, 332, 28, 10) for x in (216, 252, 346, 382)])  # mud round the feet
+    each(P, "#6a4000", [ellipse(x + 15, 332, 28, 10) for x in (216, 252, 346, 382)])  # mud round the feet
     P.region("#ffc6c6", ellipse(310, 232, 116, 72))               # body
     P.line("M422 220 C446 200 468 222 452 236 C436 248 430 214 458 202 C468 198 476 200 482 204", 4, clip=False)  # tail
-    P.region("#6a4000", ellipse(336, 198, 20, 12, 10), ellipse(282, 268, 16, 9), ellipse(380, 252, 12, 8))  # mud spots
+    each(P, "#6a4000", [ellipse(336, 198, 20, 12, 10), ellipse(282, 268, 16, 9), ellipse(380, 252, 12, 8)])  # mud spots
     P.region("#ff7e7e", polygon((170, 158), (168, 112), (212, 146)))  # ear
     P.region("#ffc6c6", circle(186, 208, 58))                      # head
     P.region("#ff7e7e", polygon((214, 162), (240, 122), (238, 170)))  # far ear
@@ -175,7 +128,7 @@ def pig():
 @page(4)
 def sheep():
     P = Page("sheep")
-    sky_sun(P, 70, 60, ((300, 54, 0.8), (500, 80, 0.7)))
+    sky(P, (70, 60), ((300, 54, 0.8), (500, 80, 0.7)))
     P.region(HILL, ellipse(460, 280, 260, 80))
     P.region(GRASS, path("M0 272 C150 262 300 284 420 276 C500 270 560 270 600 274 L600 400 L0 400 Z"))
     P.region("#6a4000", rect(528, 170, 20, 110))                   # tree
@@ -217,22 +170,22 @@ def duck(P, x, y, s, body, beak, flip=False):
 @page(5)
 def ducks():
     P = Page("ducks")
-    sky_sun(P, 540, 58, ((110, 58, 0.85), (330, 44, 0.65)))
+    sky(P, (540, 58), ((110, 58, 0.85), (330, 44, 0.65)))
     P.region(HILL, ellipse(150, 200, 240, 60), ellipse(470, 204, 220, 50))
     P.region(GRASS, path("M0 196 C150 186 300 204 420 194 C500 188 560 188 600 192 L600 400 L0 400 Z"))
     P.region("#03c4ea", blob((20, 280), (150, 230), (300, 222), (460, 230), (584, 278), (480, 356), (300, 374), (110, 356)))  # pond
     for (x, y) in ((136, 320), (460, 330)):
         P.line("M%d %d C%d %d %d %d %d %d" % (x - 30, y, x - 10, y - 6, x + 10, y - 6, x + 30, y), 3)
     P.region(DARKGREEN, sector(470, 334, 46, 20, 335).transformed((1, 0, 0, 0.45, 0, 184)))  # lily pad
-    P.region("#ff7e7e", flower5(476, 330, 12, 5, 10))
+    P.region("#ff7e7e", petals(476, 330, 12, 5, 10))
     P.region(SUN, circle(476, 330, 7))
     duck(P, 366, 282, 1.2, WHITE, "#ea9a00")
     duck(P, 214, 296, 0.72, SUN, "#ea9a00")
     duck(P, 102, 310, 0.72, SUN, "#ea9a00")
     # reeds at the right
     reeds = ((540, 190), (566, 160), (590, 206))
-    P.region(DARKGREEN, *[ribbon([(x, 330), (x + 2, (top + 330) / 2), (x - 2, top + 20)], 9, 6) for (x, top) in reeds])
-    P.region("#6a4000", *[rect(x - 10, top, 20, 50, 10) for (x, top) in reeds])
+    each(P, DARKGREEN, [ribbon([(x, 330), (x + 2, (top + 330) / 2), (x - 2, top + 20)], 9, 6) for (x, top) in reeds])
+    each(P, "#6a4000", [rect(x - 10, top, 20, 50, 10) for (x, top) in reeds])
     P.region("#98c229", leaf(536, 270, 80, 14, -70), leaf(600, 270, 70, 12, -110))
     return P
 
@@ -240,7 +193,7 @@ def ducks():
 @page(6)
 def bee():
     P = Page("bee")
-    sky_sun(P, 540, 58, ((110, 58, 0.85),))
+    sky(P, (540, 58), ((110, 58, 0.85),))
     P.region(GRASS, path("M0 300 C150 288 300 310 420 300 C500 294 560 292 600 296 L600 400 L0 400 Z"))
     # flowers
     for (x, y, r, c, lf) in ((108, 226, 36, "#ff5151", 1), (300, 300, 26, "#715bf6", -1), (486, 206, 40, "#c12f8a", 1)):
@@ -248,7 +201,7 @@ def bee():
         P.region(DARKGREEN, rect(x - 6, y, 12, 410 - y), leaf(x + 28 * lf, ly, 58, 22, -35 * lf), leaf(x - 28 * lf, ly + 30, 58, 22, 35 * lf))
         leaf_vein(P, x + 28 * lf, ly, 58, -35 * lf)
         leaf_vein(P, x - 28 * lf, ly + 30, 58, 35 * lf)
-        P.region(c, flower5(x, y, r, 6, r * 0.62))
+        P.region(c, petals(x, y, r, 6, r * 0.62))
         P.region("#ea9a00", circle(x, y, r * 0.52))
     # flight path
     for i in range(7):
@@ -271,11 +224,10 @@ def bee():
     return P
 
 
-
 @page(7)
 def hedgehog():
     P = Page("hedgehog")
-    sky_sun(P, 540, 58, ((300, 50, 0.8),))
+    sky(P, (540, 58), ((300, 50, 0.8),))
     P.region("#6a4000", path("M40 290 L48 150 L76 150 L84 290 Z"))  # tree trunk
     P.region("#ea9a00", blob((62, 30), (120, 54), (138, 110), (110, 160), (60, 170), (10, 150), (-6, 96), (14, 50)))  # autumn crown
     P.region("#98c229", path("M0 272 C150 262 300 282 420 274 C500 268 560 266 600 270 L600 400 L0 400 Z"))  # ground
@@ -316,8 +268,7 @@ def hedgehog():
 def squirrel():
     P = Page("squirrel")
     P.region(SKY, rect(0, 0, 600, 400))
-    P.region(SUN, circle(540, 60, 30))
-    sun_rays(P, 540, 60, 40, 54)
+    sun(P, 540, 60)
     P.region(WHITE, cloud(500, 160, 0.7))
     P.region(GRASS, path("M0 352 C150 342 300 360 420 352 C500 346 560 346 600 350 L600 400 L0 400 Z"))
     P.region("#b77000", path("M52 400 C78 360 86 300 84 200 L82 0 L180 0 L176 200 C174 300 180 360 206 400 Z"),
@@ -358,7 +309,7 @@ def squirrel():
 @page(9)
 def lighthouse():
     P = Page("lighthouse")
-    sky_sun(P, 70, 60, ((240, 56, 0.8),))
+    sky(P, (70, 60), ((240, 56, 0.8),))
     P.line("M150 120 C156 112 164 112 168 120 C172 112 180 112 186 120")
     P.line("M300 140 C305 134 311 134 314 140 C317 134 323 134 328 140")
     P.region("#eae779", polygon((430, 98), (300, 60), (300, 136)), polygon((450, 98), (600, 56), (600, 140)))  # light beams
@@ -401,7 +352,7 @@ def tulip_head(x, y, s=1.0):
 @page(10)
 def windmill():
     P = Page("windmill")
-    sky_sun(P, 540, 58, ((90, 60, 0.8), (470, 150, 0.6)))
+    sky(P, (540, 58), ((90, 60, 0.8), (470, 150, 0.6)))
     P.region(HILL, ellipse(110, 300, 250, 70), ellipse(500, 300, 220, 64))
     P.region(GRASS, path("M0 300 C150 290 300 306 420 298 C500 292 560 292 600 296 L600 400 L0 400 Z"))
     P.region("#bebebe", path("M282 342 L318 342 C330 364 350 384 366 400 L234 400 C250 384 270 364 282 342 Z"))  # path
@@ -411,7 +362,7 @@ def windmill():
     P.line("M282 236 L318 236", 3); P.line("M300 218 L300 254", 3)
     P.region("#715bf6", path("M238 156 C240 114 270 90 300 86 C330 90 360 114 362 156 Z"))  # cap
     hub, angs = (300, 128), (20, 110, 200, 290)
-    P.region(WHITE, *[rect(322, 128 + 5, 128, 36).rot(a, *hub) for a in angs])  # sails
+    each(P, WHITE, [rect(322, 128 + 5, 128, 36).rot(a, *hub) for a in angs])  # sails
     for a in angs:
         c, s_ = math.cos(math.radians(a)), math.sin(math.radians(a))
         at = lambda u, v: (hub[0] + u * c - v * s_, hub[1] + u * s_ + v * c)
@@ -422,7 +373,7 @@ def windmill():
     P.region("#404040", circle(300, 128, 15))                        # hub
     # tulips
     xs = (36, 96, 156, 212, 388, 444, 504, 564)
-    P.region(DARKGREEN, *[rect(x - 4, 346, 8, 60) for x in xs], *[leaf(x + 12, 374, 34, 12, -60) for x in xs])
+    each(P, DARKGREEN, [union_subs(rect(x - 4, 346, 8, 60), leaf(x + 12, 374, 34, 12, -60)) for x in xs])   # stems with a leaf
     cols = ["#ff0000", "#e3dd00", "#c12f8a", "#ea9a00", "#ff7e7e", "#715bf6", "#ff0000", "#e3dd00"]
     for x, c in zip(xs, cols):
         P.region(c, tulip_head(x, 350, 1.2))
@@ -446,7 +397,7 @@ def camping():
     P = Page("camping")
     P.region("#090f60", rect(0, 0, 600, 400))                          # night sky
     P.region("#eae779", crescent(500, 70, 38))                           # moon
-    P.region(SUN, *[star(x, y, 6, 14, 5) for (x, y) in ((60, 50), (170, 90), (260, 40), (360, 80), (430, 30), (570, 140), (110, 160))])
+    each(P, SUN, [star(x, y, 6, 14, 5) for (x, y) in ((60, 50), (170, 90), (260, 40), (360, 80), (430, 30), (570, 140), (110, 160))])
     P.region(DARKGREEN, path("M0 262 C150 250 300 270 420 262 C500 256 560 256 600 260 L600 400 L0 400 Z"))  # grass
     P.region("#6a4000", rect(32, 266, 16, 30), rect(552, 262, 16, 30))  # tree trunks
     P.region("#3d5400", pine(40, 272, 190, 96), pine(560, 268, 200, 96))  # pine trees
@@ -462,7 +413,7 @@ def camping():
     P.region("#ff0000", path("M452 346 C440 316 456 290 468 270 C470 286 478 292 484 282 C488 262 494 250 504 236 C510 262 526 276 520 294 C530 290 534 282 538 272 C548 300 544 326 530 346 Z"))  # flames
     P.region("#ea9a00", path("M468 346 C462 326 472 310 480 298 C484 310 490 312 494 300 C500 290 504 280 506 272 C514 292 520 306 516 318 C522 316 526 310 528 304 C532 320 528 336 518 346 Z"))
     P.region(SUN, path("M484 346 C480 332 486 322 492 314 C496 322 500 322 502 312 C508 322 512 334 504 346 Z"))
-    P.region("#7f7f7f", ellipse(420, 370, 14, 9), ellipse(560, 370, 14, 9), ellipse(448, 382, 14, 9), ellipse(532, 384, 14, 9), ellipse(490, 388, 14, 9))  # stones
+    each(P, "#7f7f7f", [ellipse(420, 370, 14, 9), ellipse(560, 370, 14, 9), ellipse(448, 382, 14, 9), ellipse(532, 384, 14, 9), ellipse(490, 388, 14, 9)])  # stones
     return P
 
 
@@ -483,7 +434,7 @@ def umbrella_top(ax, ay, xs, by):
 @page(12)
 def beach():
     P = Page("beach")
-    sky_sun(P, 520, 60, ((110, 58, 0.85), (330, 44, 0.6)))
+    sky(P, (520, 60), ((110, 58, 0.85), (330, 44, 0.6)))
     P.region("#03c4ea", wavy(176, 5, 60))                            # sea
     P.region(WHITE, path("M460 132 L460 180 L424 180 Z"))            # far boat
     P.region("#ff0000", path("M414 184 L500 184 C494 194 486 198 476 198 L436 198 C426 198 420 194 414 184 Z"))
@@ -518,13 +469,13 @@ def beach():
 @page(13)
 def playground():
     P = Page("playground")
-    sky_sun(P, 300, 56, ((120, 60, 0.8), (470, 50, 0.7)))
+    sky(P, (300, 56), ((120, 60, 0.8), (470, 50, 0.7)))
     P.region(GRASS, path("M0 300 C150 290 300 306 420 298 C500 292 560 292 600 296 L600 400 L0 400 Z"))
     P.region("#eec070", ellipse(200, 362, 120, 26))                   # sand under the slide
     # slide: ladder, platform, chute
     P.xf = (1, 0, 0, 1, -26, 0)
     P.region("#2632ee", rect(60, 130, 16, 230, 4), rect(120, 130, 16, 230, 4))   # ladder rails
-    P.region("#e3dd00", *[rect(76, y, 44, 10) for y in (168, 208, 248, 288, 328)])  # rungs
+    each(P, "#e3dd00", [rect(76, y, 44, 10) for y in (168, 208, 248, 288, 328)])  # rungs
     P.region("#2632ee", ribbon([(68, 132), (70, 96), (98, 80), (126, 96), (128, 132)], 10))  # handle
     P.region("#2632ee", rect(230, 220, 14, 140, 4))                    # chute support
     P.region("#ff0000", path("M136 120 C210 124 250 300 324 312 L346 312 L346 344 L318 344 C226 332 198 174 136 160 Z"))  # chute
@@ -532,11 +483,9 @@ def playground():
     P.region("#ea9a00", rect(50, 116, 98, 18, 4))                      # platform
     P.xf = None
     # swing set
-    legs = []
-    for xc in (384, 548):
-        legs += [polygon((xc - 14, 112), (xc, 112), (xc - 30, 358), (xc - 48, 358)),
-                 polygon((xc, 112), (xc + 14, 112), (xc + 44, 358), (xc + 26, 358))]
-    P.region("#2632ee", *legs)
+    for xc in (384, 548):                                              # its two frames
+        P.region("#2632ee", polygon((xc - 14, 112), (xc, 112), (xc - 30, 358), (xc - 48, 358)),
+                 polygon((xc, 112), (xc + 14, 112), (xc + 44, 358), (xc + 26, 358)))
     P.region("#ff0000", rect(346, 100, 240, 18, 6))                    # top bar
     for (x0, x1, y) in ((418, 474, 262), (484, 536, 236)):
         P.line("M%d 118 L%d %d" % (x0 + 6, x0 + 6, y), 3); P.line("M%d 118 L%d %d" % (x1 - 6, x1 - 6, y), 3)
@@ -553,7 +502,7 @@ def playground():
 @page(14)
 def kite():
     P = Page("kite")
-    sky_sun(P, 70, 60, ((250, 54, 0.75), (520, 40, 0.7)))
+    sky(P, (70, 60), ((250, 54, 0.75), (520, 40, 0.7)))
     P.line("M170 140 C176 132 184 132 188 140 C192 132 200 132 206 140")
     P.line("M480 180 C485 174 491 174 494 180 C497 174 503 174 508 180")
     P.region(HILL, ellipse(140, 330, 260, 90))
@@ -584,7 +533,7 @@ def kite():
 @page(15)
 def balloons():
     P = Page("balloons")
-    sky_sun(P, 540, 58, ((90, 56, 0.8), (520, 160, 0.6)))
+    sky(P, (540, 58), ((90, 56, 0.8), (520, 160, 0.6)))
     P.region(GRASS, ellipse(300, 450, 420, 110))
     balls = ((300, 96, "#ff0000"), (222, 130, "#e3dd00"), (378, 130, "#2632ee"), (180, 212, "#c12f8a"),
              (420, 212, "#98c229"), (262, 196, "#ea9a00"), (340, 196, "#715bf6"))
@@ -641,44 +590,45 @@ def music():
 
 @page(17)
 def space():
-    P = Page("spaceship")
-    P.region("#090f60", rect(0, 0, 600, 400))
-    P.region(SUN, *[star(x, y, 6, 14, 5) for (x, y) in ((250, 40), (560, 40), (40, 200), (460, 150), (230, 330), (580, 200), (300, 250))])
-    # ringed planet
-    cx, cy = 130, 120
-    ring = lambda a0, a1: band(cx, cy, 62, 90, a0, a1).transformed((1, 0, 0, 0.3, 0, cy * 0.7)).rot(-14, cx, cy)
-    P.region("#eec070", ring(180, 360))
-    P.region("#ea9a00", circle(cx, cy, 54))
-    P.line("M84 96 C110 104 150 104 178 94", 3); P.line("M80 130 C110 140 150 140 182 128", 3)
-    P.region("#eec070", ring(0, 180))
-    # moon with craters, and a big blue planet
-    P.region("#bebebe", circle(92, 320, 44))
-    P.region("#7f7f7f", circle(76, 304, 11), circle(106, 336, 14), circle(110, 298, 7))
-    P.region("#2632ee", circle(560, 400, 130))
-    P.region("#98c229", blob((470, 330), (520, 300), (560, 316), (540, 350), (490, 360)), blob((580, 300), (610, 290), (600, 340), (576, 330)))
-    # the rocket, drawn upright and turned
-    r = math.radians(30)
-    P.xf = (math.cos(r), math.sin(r), -math.sin(r), math.cos(r), 330, 206)
-    P.region("#ea9a00", blob((0, 66), (22, 96), (16, 132), (0, 168), (-16, 132), (-22, 96)))   # flame
-    P.region(SUN, blob((0, 72), (12, 96), (8, 120), (0, 140), (-8, 120), (-12, 96)))
-    P.region("#7f7f7f", rect(-26, 56, 52, 18, 4))                        # nozzle
-    fin = path("M-36 4 L-78 54 L-78 90 L-40 62 Z")
-    P.region("#ff0000", fin, fin.mirror_x(0))
-    P.region(WHITE, path("M0 -124 C44 -84 50 -20 42 64 L-42 64 C-50 -20 -44 -84 0 -124 Z"))  # body
-    P.region("#ff0000", path("M0 -124 C20 -106 32 -88 38 -66 C14 -58 -14 -58 -38 -66 C-32 -88 -20 -106 0 -124 Z"))  # nose
-    P.region("#ff0000", path("M-46 24 C-16 32 16 32 46 24 L44 46 C14 54 -14 54 -44 46 Z"))  # stripe
-    P.region("#7f7f7f", circle(0, -18, 27))                              # window frame
-    P.region("#6edbf3", circle(0, -18, 18))
-    P.xf = None
+    P = Page("astronaut on the moon")
+    P.region("#090f60", rect(0, 0, 600, 400))                           # night sky
+    P.region("#2632ee", circle(500, 86, 54))                            # the Earth
+    P.region("#98c229", blob((470, 60), (500, 48), (520, 70), (506, 96), (520, 122), (490, 128), (472, 100)))
+    P.region("#bebebe", path("M0 300 C90 282 170 296 260 290 C360 282 470 296 600 284 L600 400 L0 400 Z"))   # moon ground
+    each(P, SUN, [star(x, y, 7, 16, 5) for (x, y) in ((60, 60), (170, 34), (330, 50), (380, 180), (580, 200), (40, 200))])
+    for (x, y, rx) in ((344, 354, 40), (520, 330, 30), (70, 356, 34)):
+        P.region("#7f7f7f", ellipse(x, y, rx, rx * 0.32))                # craters
+    # the flag
+    P.region("#7f7f7f", rect(430, 170, 8, 152, 3))                      # pole
+    P.region("#ff0000", path("M438 176 C470 164 496 188 530 176 L530 232 C496 244 470 220 438 232 Z"))
+    P.region(SUN, star(484, 204, 8, 18, 5))
+    # the astronaut, waving
+    x = 220
+    P.region("#7f7f7f", rect(x - 58, 168, 116, 92, 14))                 # backpack
+    P.region(WHITE, ribbon([(x - 44, 186), (x - 70, 224), (x - 70, 262)], 30))            # arm down
+    P.region(WHITE, ribbon([(x + 44, 186), (x + 80, 160), (x + 92, 118)], 30))            # arm up
+    P.region("#ea9a00", circle(x - 70, 270, 17))                        # gloves
+    P.region("#ea9a00", circle(x + 94, 106, 17))
+    P.region(WHITE, rect(x - 40, 256, 36, 58, 10))                      # legs
+    P.region(WHITE, rect(x + 4, 256, 36, 58, 10))
+    P.region("#7f7f7f", path("M%d 306 L%d 306 L%d 334 L%d 334 C%d 334 %d 306 %d 306 Z" % (x - 44, x - 2, x - 2, x - 52, x - 60, x - 56, x - 44)))
+    P.region("#7f7f7f", path("M%d 306 L%d 306 C%d 306 %d 334 %d 334 L%d 334 Z" % (x + 2, x + 44, x + 56, x + 60, x + 52, x + 2)))
+    P.region(WHITE, rect(x - 46, 166, 92, 100, 22))                     # suit
+    P.region("#03c4ea", rect(x - 26, 198, 52, 34, 6))                   # chest panel
+    for dx in (-14, 0, 14):                                             # its buttons
+        P.dot(circle(x + dx, 215, 4))
+    P.line("M%d 252 L%d 252" % (x - 44, x + 44), 3)                     # belt
+    P.region(WHITE, circle(x, 118, 52))                                 # helmet
+    P.region("#ea9a00", ellipse(x, 122, 36, 28))                        # visor
+    P.line("M%d 108 C%d 100 %d 98 %d 100" % (x - 24, x - 18, x - 10, x - 4), 4)   # its shine
     return P
 
 
 @page(18)
 def garden():
     P = Page("garden")
-    sky_sun(P, 540, 58, ((330, 56, 0.8),))
-    P.region(WHITE, *pickets(190, 300, 8, 600, 54, 28))                # fence
-    P.region(WHITE, rect(0, 214, 600, 14), rect(0, 262, 600, 14))
+    sky(P, (540, 58), ((330, 56, 0.8),))
+    fence(P, WHITE, 190, 300, 8, 600, 54, 28, ((214, 14), (262, 14)))
     P.region(GRASS, path("M0 292 C150 284 300 300 420 294 C500 290 560 290 600 292 L600 400 L0 400 Z"))
     P.region("#6a4000", path("M0 346 C100 336 260 338 330 348 L330 400 L0 400 Z"))  # flower bed
     # sunflower
@@ -694,7 +644,7 @@ def garden():
         P.region(DARKGREEN, rect(x - 4, 350, 8, 56))
         P.region(c, tulip_head(x, 352, 1.1))
     # watering can, tipped to pour
-    m = rot_about(-28, 480, 316)
+    m = turn(-28, 480, 316)
     m = m[:4] + (m[4] - 20, m[5] - 84)
     P.xf = m
     P.region("#2632ee", ribbon([(430, 282), (450, 236), (496, 224), (540, 240), (548, 282)], 14))  # handle
@@ -702,10 +652,10 @@ def garden():
     P.region("#03c4ea", polygon((334, 290), (358, 286), (360, 318), (336, 322)))  # rose
     P.region("#71adf6", rect(416, 278, 130, 100, 12))                   # can
     P.region("#fcfcfc", ellipse(480, 328, 30, 22))
-    P.region("#ff5151", flower5(480, 328, 10, 5, 8))
+    P.region("#ff5151", petals(480, 328, 10, 5, 8))
     P.xf = None
     rx, ry = m[0] * 336 + m[2] * 314 + m[4], m[1] * 336 + m[3] * 314 + m[5]
-    P.region("#6edbf3", *[drop(rx + dx, ry + dy) for (dx, dy) in ((-10, 24), (-32, 34), (6, 44), (-18, 58), (-42, 66), (-4, 78))])
+    each(P, "#6edbf3", [drop(rx + dx, ry + dy) for (dx, dy) in ((-10, 24), (-32, 34), (6, 44), (-18, 58), (-42, 66), (-4, 78))])   # drops
     # ladybird
     P.region("#ff0000", circle(212, 258, 14))
     P.line("M212 244 L212 272", 3)

@@ -370,7 +370,161 @@ def union_subs(*shapes):
     return Shape("path", [s for sh in shapes for s in sh.subs])
 
 
+# ---------------------------------------------------------------- scenery shared by the sets
+YELLOW, ORANGE, CLOUD_WHITE, SKY_BLUE = "#e3dd00", "#ea9a00", "#fcfcfc", "#6edbf3"
+
+
+def petals(cx, cy, r, n=5, pr=None, rot=-90):
+    """n round petals of radius pr on a circle of radius r, as one shape"""
+    pr = pr or r * 0.62
+    sh = []
+    for i in range(n):
+        a = math.radians(rot + 360 * i / n)
+        sh.append(circle(cx + r * math.cos(a), cy + r * math.sin(a), pr))
+    return union_subs(*sh)
+
+
+def cloud(cx, cy, s=1.0):
+    """a puffy cloud: one flat base and three puffs, one outline"""
+    return union_subs(ellipse(cx, cy + 8 * s, 62 * s, 22 * s), circle(cx - 28 * s, cy, 22 * s),
+                      circle(cx + 2 * s, cy - 12 * s, 28 * s), circle(cx + 32 * s, cy + 2 * s, 20 * s))
+
+
+def clouds(P, where, col=CLOUD_WHITE):
+    """one region per cloud, so that one tap fills the cloud it lands on"""
+    for (x, y, s) in where:
+        P.region(col, cloud(x, y, s))
+
+
+def each(P, col, shapes):
+    """one region per shape: scattered things (stars, spots) that a tap fills one at a time"""
+    for s in shapes:
+        P.region(col, s)
+
+
+def sun_rays(P, cx, cy, r0, r1, n=10, w=3.5):
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        P.line("M%.1f %.1f L%.1f %.1f" % (cx + r0 * math.cos(a), cy + r0 * math.sin(a),
+                                          cx + r1 * math.cos(a), cy + r1 * math.sin(a)), w)
+
+
+def sun(P, cx, cy, r=30, col=YELLOW):
+    """a round sun with ten rays drawn as lines on the sky"""
+    P.region(col, circle(cx, cy, r))
+    sun_rays(P, cx, cy, r + 10, r + 24)
+
+
+def sky(P, sun_at, where, col=SKY_BLUE):
+    """the whole page as sky, a sun (none when sun_at is None) and its clouds"""
+    P.region(col, rect(0, 0, 600, 400))
+    if sun_at:
+        sun(P, sun_at[0], sun_at[1])
+    clouds(P, where)
+
+
+def flower(P, x, y, col, r=18, petal=0.68, heart=0.5):
+    """five petals round a yellow heart (an orange one on yellow petals)"""
+    P.region(col, petals(x, y, r, 5, r * petal))
+    P.region(ORANGE if col == YELLOW else YELLOW, circle(x, y, r * heart))
+
+
+def turn(deg, cx, cy):
+    """affine matrix for Page.xf: turn by deg (clockwise on the page) about (cx, cy)"""
+    r = math.radians(deg)
+    co, si = math.cos(r), math.sin(r)
+    return (co, si, -si, co, cx - co * cx + si * cy, cy - si * cx - co * cy)
+
+
+def wavy(y, amp, wl, bottom=400, x0=0, x1=600):
+    """water from x0 to x1 whose top waves about y, down to bottom"""
+    d = "M%d %d" % (x0, y)
+    x = x0
+    up = True
+    while x < x1:
+        d += " Q%.1f %.1f %.1f %d" % (x + wl / 4, y - amp if up else y + amp, x + wl / 2, y)
+        x += wl / 2
+        up = not up
+    return path(d + " L%d %d L%d %d Z" % (x, bottom, x0, bottom))
+
+
+def ell_band(cx, cy, rx, ry, x1, x2, bulge=6):
+    """vertical stripe of an ellipse between x1 and x2, with gently curved sides"""
+    def yt(x, sgn):
+        return cy + sgn * ry * math.sqrt(max(0.0, 1 - ((x - cx) / rx) ** 2))
+    n = 12
+    top = [(x1 + (x2 - x1) * i / n, yt(x1 + (x2 - x1) * i / n, -1)) for i in range(n + 1)]
+    def side(x, down):
+        y0, y1 = yt(x, -1), yt(x, 1)
+        pts = []
+        for i in range(1, n):
+            t = i / n
+            y = y0 + (y1 - y0) * t
+            pts.append((x + bulge * math.sin(math.pi * t), y))
+        return pts if down else pts[::-1]
+    bot = [(x2 - (x2 - x1) * i / n, yt(x2 - (x2 - x1) * i / n, 1)) for i in range(n + 1)]
+    return polygon(top + side(x2, True) + bot + side(x1, False))
+
+
+def fish(P, cx, cy, col, fin, left=False, s=1.0):
+    """a little fish looking right (left when left): its tail, body and eye"""
+    body = ellipse(cx, cy, 30 * s, 18 * s)
+    tail = polygon((cx - 24 * s, cy), (cx - 48 * s, cy - 18 * s), (cx - 48 * s, cy + 18 * s))
+    ex = cx + 15 * s
+    if left:
+        tail = tail.mirror_x(cx)
+        ex = cx - 15 * s
+    P.region(fin, tail)
+    P.region(col, body)
+    P.dot(circle(ex, cy - 4 * s, 3.5 * s))
+
+
+def pickets(y0, y1, x0=0, x1=600, step=46, w=18, point=8):
+    """pointed fence posts from x0 to x1, their tops at y0 and feet at y1"""
+    sh = []
+    x = x0
+    while x + w <= x1:
+        sh.append(polygon((x, y1), (x, y0 + point), (x + w / 2, y0), (x + w, y0 + point), (x + w, y1)))
+        x += step
+    return sh
+
+
+def fence(P, col, y0, y1, x0, x1, step, w, rails, point=8):
+    """posts and their rails (y, height) as one region: a fence is one thing to fill"""
+    P.region(col, union_subs(*pickets(y0, y1, x0, x1, step, w, point), *[rect(x0 - 10, y, x1 - x0 + 10, h) for (y, h) in rails]))
+
+
+def horse(P, coat, mane, muzzle="#eec070", hoof="#404040", xf=None):
+    """a horse standing and looking right, hooves at y 350 and nose at x 518 on the
+    unscaled page; xf (an affine matrix) scales and moves it"""
+    P.xf = xf
+    P.region(mane, ribbon([(184, 194), (158, 212), (146, 252), (154, 304)], 28, 14))   # tail
+    legs = (([(236, 236), (228, 282), (240, 304), (238, 338)], 30), ([(396, 236), (402, 290), (400, 338)], 30),
+            ([(206, 232), (194, 280), (208, 302), (206, 338)], 32), ([(370, 240), (366, 290), (370, 338)], 30))
+    for (pts, w) in legs:
+        P.region(coat, ribbon(pts, w, 20, cap=False))
+        x = pts[-1][0]
+        P.region(hoof, rect(x - 13, 334, 26, 16, 4))
+    body = blob((186, 184), (250, 166), (330, 168), (388, 176), (418, 214), (404, 256),
+                (344, 272), (262, 272), (198, 262), (168, 224))
+    neck = path("M346 196 C356 144 378 104 408 76 L454 98 C444 140 432 184 414 228 Z")
+    P.region(coat, body, neck)
+    P.region(mane, ribbon([(410, 68), (392, 96), (374, 128), (358, 160), (346, 186)], 26, 16))
+    P.region(coat, polygon((412, 72), (420, 34), (438, 66)))                   # ear
+    P.region(coat, blob((402, 74), (432, 60), (462, 82), (500, 122), (518, 150), (502, 172),
+                        (472, 168), (444, 132), (416, 110)))                   # head
+    P.region(muzzle, ellipse(498, 152, 24, 18, 45))
+    P.dot(ellipse(506, 148, 4, 6, 45))
+    P.line("M484 170 C492 174 500 174 508 170", 3)
+    P.region(mane, blob((404, 70), (428, 64), (440, 80), (420, 90), (406, 86)))   # forelock
+    P.region(CLOUD_WHITE, circle(446, 98, 9))                                  # eye
+    P.dot(circle(448, 99, 4.5))
+    P.xf = None
+
+
 # ---------------------------------------------------------------- lines
+
+
 def rdp(pts, eps):
     if len(pts) < 3:
         return pts
