@@ -3,6 +3,7 @@ three promotion slots whose texts and pictures come from the web."""
 from hostlib import *
 
 from hints import build_menu as menu_hints, hint_pair
+from menu import place_wait_panel
 
 INK = "#1d3557"
 
@@ -17,6 +18,7 @@ def html_text(cls, w, h, size, color):
 def build():
     MENU = gf("Scene 1", 2)
     menu_hints()
+    place_wait_panel()
     shape("ExitPanelArt", "exit_panel.svg")
     shape("ExitHandArt", "exit_hand.svg")
     shape("ExitBoyArt", "exit_boy.svg")

@@ -47,14 +47,19 @@ def build():
     place("NextButton", "next_Button", MENU, MENU, 726, 330)
 
 
-    # The wait panel: no script on frame 1; frames 2, 18 and 48 carry scripts; it
-    # rests on "EXitPanelWait" when no interstitial is ready. Its cover holds
-    # touches off the menu while an advert is on its way, and is gone by the
-    # frame where the panel stops.
+
+def place_wait_panel():
+    """The wait panel, `waitPanelS`. It stands on every frame of the timeline,
+    so no way back to the menu makes it anew: it runs by itself only once, at
+    start-up, and otherwise only when the board's home control starts it. No
+    script on frame 1; frames 2, 18 and 48 carry scripts; it rests on
+    "EXitPanelWait" when no interstitial is ready. Its cover holds touches off
+    the menu while an advert is on its way, and is gone by the frame where the
+    panel stops. Placed after the menu's hint, so the cover lies over it."""
     shape("WaitCover", "wait_cover.svg")
     symbols.append({"class": "WaitPanelButton", "kind": "button", "up": "WaitCover"})
     symbols.append({"class": "SymbolWitePcopy2_121", "kind": "clip", "frames": 50,
                     "labels": {"EXitPanelWait": 50},
                     "layers": [{"instances": [{"symbol": "WaitPanelButton", "name": "a",
                                                "from": 3, "to": 47, "x": 0, "y": 0}]}]})
-    place("SymbolWitePcopy2_121", "waitPanelS", MENU, MENU, 0, 0)
+    place("SymbolWitePcopy2_121", "waitPanelS", 1, TOTAL, 0, 0)
