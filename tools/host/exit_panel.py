@@ -37,8 +37,8 @@ def build():
     clip_button("ExitSlotFrame", "exit_slot.svg")
     button("ExitArrowButton", "exit_arrow.svg")
     text("ExitQuestion", 380, 40, "Do you want to leave?", 28, color=INK)
-    text("ExitYesLabel", 100, 24, "Yes", 20, color="#1f7a2e")
-    text("ExitNoLabel", 100, 24, "No", 20, color="#c83a3a")
+    text("ExitYesLabel", 100, 28, "Yes", 20, color="#1f7a2e")
+    text("ExitNoLabel", 100, 28, "No", 20, color="#c83a3a")
     text("ExitMoreApps", 120, 24, "More apps", 16, color="#1d5fb8")
     symbols.append({"class": "ExitInfoLine", "kind": "text", "width": 505, "height": 30,
                     "text": "", "size": 12, "color": "#3d4a5c", "bold": False,

@@ -100,7 +100,7 @@ def build_quiz():
     # item 11 is silent).
     shape("GamesSplash", "games_splash.svg")
     for n, (colour, _, _, _) in enumerate(ITEMS, start=1):
-        word = text("GamesWord%02d" % n, 150, 50, colour, 38, color=INK)
+        word = text("GamesWord%02d" % n, 150, 50, colour, 34, color=INK)
         splash = {"symbol": "GamesSplash", "from": 1, "to": 12, "color": multiply(COLOURS[colour])}
         keys = pop_keys(1, 12, 120, 1.1)
         splash.update({k: v for k, v in keys[0].items() if k != "frame"})

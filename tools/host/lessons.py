@@ -292,7 +292,8 @@ def build():
         centred("LessonDancer_" + name, "lesson_dancer_%s.svg" % name, 60, 170)
         centred("LessonDot_" + name, "lesson_dot_%s.svg" % name, 80, 80)
         word = name.capitalize()
-        centred_text("LessonWord_" + name, 420, 90, word, 64, WORD_INK.get(name, "#ffffff"))
+        # The word's box is the splash's inner width, so every name stays on it.
+        centred_text("LessonWord_" + name, 220, 80, word, 52, WORD_INK.get(name, "#ffffff"))
         centred_text("LessonTitle_" + name, 300, 80, word, 60, main if name != "white" else "#ffffff")
         for thing, _ in THINGS[name]:
             cls = "LessonThing_%s_%s" % (thing, name)
