@@ -2,6 +2,7 @@
 
 #include "Settings.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 #include "platform/library/Library.h"
 #include "platform/player/Player.h"
 #include "platform/services/Links.h"
@@ -95,6 +96,7 @@ void HostMain::frameMenu() {
 }
 
 void HostMain::frameAbout() {
+    get<TextField>("versionText").setText(std::string("Version ") + settings::appVersion);
     get("button_www").on(ev::Click, this, &HostMain::fl_ClickToGoToWebPage);
     get("button_face").on(ev::Click, this, &HostMain::fl_ClickToGoToWebPage2);
     get("share_btn").on(ev::Click, this, &HostMain::shareClickHandler);

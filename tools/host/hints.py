@@ -2,6 +2,8 @@
 while), their triggers, and the two small clips of the about screen."""
 from hostlib import *
 
+from about import RATE
+
 
 def hint_pair(prefix, svg, anim_cls, trigger_cls, show_frame, frames, keys, centre=None):
     """Symbols of one hint pair: the picture (a button with no handler), its
@@ -66,8 +68,9 @@ def build():
                                             "tween": True},
                                            {"frame": 149, "rotation": 720, "scale": 1.0}],
                                        centre=(22, 22))
-    place(picture, "h1nt12", ABOUT, ABOUT, 624, 282)
-    place(anim, "h1nt1xxx2", ABOUT, ABOUT, 624, 282)
+    star = (RATE[0] + 14, RATE[1] - 48)
+    place(picture, "h1nt12", ABOUT, ABOUT, *star)
+    place(anim, "h1nt1xxx2", ABOUT, ABOUT, *star)
     place(trigger, None, ABOUT, ABOUT, 0, 0)
 
     # The two-button clip: `a` bounces a music note (frames 3 to 5, with a

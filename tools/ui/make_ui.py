@@ -43,6 +43,17 @@ def sun(cx, cy, r, face=True):
     return out
 
 
+def sticker(s, icon, k=1.0):
+    """A flat die-cut sticker s x s: white rim and a soft shadow round an icon
+    drawn in a 100 x 100 box; k < 1 is the sticker squeezed under a finger."""
+    c = s / 2
+    r = (c - 3) * k
+    q = s * 0.72 * k / 100
+    off = c - 50 * q
+    return [circle(c + 1, c + 3 * k, r, fill="#000000", opacity=0.12),
+            circle(c, c, r, fill=W, stroke="#ffd1e1", stroke_width=2.0),
+            g(icon, transform=f"translate({f(off)},{f(off)}) scale({f(q)})")]
+
 def hill(x0, x1, base, amp, waves, phase, bottom, col, n=48):
     pts = [(x0 + (x1 - x0) * i / n, base - amp * math.sin(phase + waves * math.pi * i / n)) for i in range(n + 1)]
     d = "M" + " L".join(f"{f(x)} {f(y)}" for x, y in pts) + f" L{f(x1)} {f(bottom)} L{f(x0)} {f(bottom)} Z"
@@ -239,19 +250,21 @@ def host():
     body.append(rect(120, 86, 560, 300, 30, fill=dark("#ffd6e8", 0.9)))
     body.append(rect(116, 80, 560, 300, 30, fill=W, stroke="#ff8fb8", stroke_width=5.0))
     for x, y, c in ((70, 120, "#ffd23f"), (730, 140, "#2f9bff"), (60, 330, "#ff6fb5"), (740, 340, "#7bd33b"),
-                    (400, 410, "#a259ff")):
+                    (170, 408, "#a259ff")):
         body.append(path(rounded_star_path(x, y, 20, 9), fill=c, stroke=dark(c, 0.6), stroke_width=2.5,
                          stroke_linejoin="round"))
-    body += [path(heart_path(150, 110, 12), fill="#ff4d6d"), path(heart_path(644, 352, 12), fill="#ff9f1c")]
+    body.append(path(heart_path(168, 262, 12), fill="#ff9f1c"))
     w.put("about_bg.svg", 800, 480, body, "about screen background: pastel stripes framed by crayons, a white card "
-          "in the centre (x 116-676, y 80-380) for the text, stars and hearts")
-    w.put("about_www.svg", 72, 72, round_button(72, "#2f9bff", I.globe("#174f8c"), icon_scale=0.7),
-          "web site button: globe")
-    w.put("about_social.svg", 72, 72, round_button(72, "#ff9f1c", I.smiley("#8a4b00"), icon_scale=0.7),
-          "social page button: friendly smiley")
-    w.put("about_share.svg", 72, 72, round_button(72, "#7bd33b", I.share("#2f6b12")), "share button: share nodes")
-    w.put("about_store.svg", 72, 72, round_button(72, "#ff4d6d", I.bag("#8c1c33")),
-          "developer page on the store: shopping bag with a star")
+          "in the centre (x 116-676, y 80-380) for the app's name, version and what it is, stars and a heart")
+    # Three stickers on the card that take a tap with a squeeze and lead nowhere: flat, die-cut, no button face.
+    for name, icon, what in (("about_www", sun(50, 50, 28), "a smiling sun"),
+                             ("about_social", I.smiley("#8a4b00"), "a smiley"),
+                             ("about_share", I.heart("#a3153a"), "a heart")):
+        for state, k in (("", 1.0), ("_down", 0.88)):
+            w.put(f"{name}{state}.svg", 64, 64, sticker(64, icon, k),
+                  f"sticker on the about card: {what}" + (", squeezed while pressed" if state else ""))
+    w.put("about_store.svg", 72, 72, round_button(72, "#ff4d6d", I.apps_grid("#8c1c33"), icon_scale=0.66),
+          "the maker's other apps on the store: colourful apps grid")
     w.put("about_rate.svg", 72, 72, round_button(72, "#a259ff", I.star("#5a2a9a"), icon_scale=0.7),
           "rate the app: gold star")
     w.put("about_next.svg", 72, 72, round_button(72, "#ff9f1c", I.arrow("#8a4b00")),
