@@ -8,7 +8,7 @@
 
 namespace cb {
 
-std::function<void(const std::string&)> Clip::frameSoundHook;
+std::function<void(const std::vector<std::string>&)> Clip::frameSoundHook;
 
 namespace {
 std::shared_ptr<const TimelineData> oneFrame() {
@@ -242,10 +242,7 @@ void Clip::enterFrame(int globalFrame) {
         placed_[inst.id] = obj;
     }
     auto snd = data.sounds.find(globalFrame);
-    if (snd != data.sounds.end() && frameSoundHook) {
-        for (auto& s : snd->second)
-            frameSoundHook(s);
-    }
+    if (snd != data.sounds.end() && frameSoundHook) frameSoundHook(snd->second);
 }
 
 void Clip::applyKeyframes(DisplayObject& obj, const PlacedInstance& inst, int frame, bool force) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/Timeline.h"
@@ -65,8 +66,8 @@ class Clip : public DisplayContainer {
     void runFrameScript();
     bool freshlyMade() const { return fresh_; }
 
-    // Starts a sound that a frame of the artwork names (set by the sound service).
-    static std::function<void(const std::string&)> frameSoundHook;
+    // Starts the sounds that a frame of the artwork names (set by the sound service).
+    static std::function<void(const std::vector<std::string>&)> frameSoundHook;
 
     const char* kind() const override { return "clip"; }
 

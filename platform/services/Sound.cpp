@@ -132,7 +132,13 @@ void Sound::init(bool headless) {
         }
     }
     s.started = true;
-    Clip::frameSoundHook = [](const std::string& name) { Sound::playArtwork(name); };
+    // A frame's sounds first stop every sound, as a start by code does, so the
+    // artwork never talks over a question or over itself.
+    Clip::frameSoundHook = [](const std::vector<std::string>& names) {
+        Sound::stopAll();
+        for (const auto& name : names)
+            Sound::playArtwork(name);
+    };
 }
 
 void Sound::shutdown() {

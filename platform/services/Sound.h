@@ -33,7 +33,8 @@ class SoundChannel : public EventDispatcher {
 class Sound {
   public:
     // Starts the service afresh: no names, no channels, an empty start list.
-    // Hooks the artwork's frame sounds (Clip::frameSoundHook) to playArtwork.
+    // Hooks the artwork's frame sounds (Clip::frameSoundHook) to playArtwork,
+    // after a stop of all sounds.
     static void init(bool headless);
     static void shutdown();
 

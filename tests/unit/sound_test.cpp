@@ -187,11 +187,29 @@ TEST_F(SoundTest, OnlyStartsByCodeAreListedInOrder) {
     EXPECT_TRUE(Sound::takeStartedByCode().empty());
     // The artwork's frames start sounds through the clip's hook, unlisted.
     ASSERT_TRUE(Clip::frameSoundHook);
-    Clip::frameSoundHook("LOUD");
+    Clip::frameSoundHook({"LOUD"});
     EXPECT_TRUE(Sound::isPlaying("LOUD"));
     EXPECT_TRUE(Sound::takeStartedByCode().empty());
     Sound::shutdown();
     EXPECT_FALSE(Clip::frameSoundHook);
+}
+
+// A frame's sounds cut whatever still plays, code's and artwork's alike, and
+// then sound together; the cut channels never report an end.
+TEST_F(SoundTest, AFramesSoundsFirstStopEverySound) {
+    Ends cut;
+    auto byCode = Sound::play("long");
+    cut.watch(*byCode);
+    Clip::frameSoundHook({"LOUD"});
+    EXPECT_FALSE(byCode->playing());
+    EXPECT_TRUE(Sound::isPlaying("LOUD"));
+    Clip::frameSoundHook({"short", "mid"});
+    EXPECT_FALSE(Sound::isPlaying("LOUD"));
+    EXPECT_TRUE(Sound::isPlaying("short"));
+    EXPECT_TRUE(Sound::isPlaying("mid"));
+    advance(3000);
+    EXPECT_EQ(cut.count, 0);
+    EXPECT_TRUE(Sound::takeStartedByCode() == std::vector<std::string>{"long"});
 }
 
 TEST_F(SoundTest, UnknownAndBrokenSoundsAreTracedAndSilent) {
