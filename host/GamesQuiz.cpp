@@ -20,17 +20,20 @@ CB_BIND_CLASS(GamesFeedback, GamesFeedback);
 CB_BIND_CLASS(Symbol2copy18_3042, Symbol2copy18_3042);
 
 namespace {
-// Scene frames of "Scene games": the games menu and the last quiz item.
-constexpr int kGamesMenu = 1, kQuizFirstItem = 2, kQuizLastItem = 12;
+// Scene frames of "Scene games": the games menu, the first and last quiz
+// items, the stop on item 5 and the closing stop.
+constexpr const char* kGamesScene = "Scene games";
+constexpr int kGamesMenu = 1, kQuizFirstItem = 2, kQuizItem5 = 6, kQuizLastItem = 12,
+              kGamesEnd = 13;
 } // namespace
 
 // --- Frame scripts -----------------------------------------------------------
 
 void HostMain::attachGamesScripts() {
-    addFrameScript(kGamesMenuFrame, this, &HostMain::frameGamesMenu);
-    addFrameScript(kQuizFirstItemFrame, this, &HostMain::frameQuizFirstItem);
-    addFrameScript(kQuizItem5Frame, this, &HostMain::frameGamesStop);
-    addFrameScript(kGamesEndFrame, this, &HostMain::frameGamesStop);
+    addFrameScript(kGamesScene, kGamesMenu, this, &HostMain::frameGamesMenu);
+    addFrameScript(kGamesScene, "AColore", this, &HostMain::frameQuizFirstItem);
+    addFrameScript(kGamesScene, kQuizItem5, this, &HostMain::frameGamesStop);
+    addFrameScript(kGamesScene, kGamesEnd, this, &HostMain::frameGamesStop);
 }
 
 // Runs on every entry, also while the quiz wraps around through it.

@@ -12,27 +12,23 @@ using namespace cb;
 
 CB_BIND_CLASS(HostMain, HostMain);
 
-namespace {
-// Global frames of "Scene 1" screens.
-constexpr int kMainFrame = 2, kAboutFrame = 5;
-constexpr int kSlotFrames[4] = {11, 14, 17, 20};
-} // namespace
-
 HostMain::HostMain()
     : slots_{{&iSLoadAA1, &_pakContent1, "pak_A1", settings::moduleSlot1, nullptr},
              {&iSLoadAA2, &_pakContent2, "pak_A2", settings::moduleSlot2, nullptr},
              {&iSLoadAA3, &_pakContent3, "pak_A3", settings::moduleSlot3, nullptr},
              {&iSLoadAA4, &_pakContent4, "pak_A4", settings::moduleSlot4, nullptr}} {
+    // The start-up scene is the timeline's first frame; every other script
+    // finds its frame by scene and label, or scene frame, in the timeline.
     addFrameScript(1, this, &HostMain::frame1);
-    addFrameScript(kMainFrame, this, &HostMain::frameMain);
-    addFrameScript(kMenuFrame, this, &HostMain::frameMenu);
-    addFrameScript(kBoardFrame, this, &HostMain::frameBoard);
-    addFrameScript(kAboutFrame, this, &HostMain::frameAbout);
-    addFrameScript(kSlotFrames[0], this, &HostMain::framePakA1);
-    addFrameScript(kSlotFrames[1], this, &HostMain::framePakA2);
-    addFrameScript(kSlotFrames[2], this, &HostMain::framePakA3);
-    addFrameScript(kSlotFrames[3], this, &HostMain::framePakA4);
-    addFrameScript(kMatchingGameFrame, this, &HostMain::frameMatchingGame);
+    addFrameScript("Scene 1", "Main", this, &HostMain::frameMain);
+    addFrameScript("Scene 1", "EXitPanel", this, &HostMain::frameMenu);
+    addFrameScript("Scene 1", kBoardSceneFrame, this, &HostMain::frameBoard);
+    addFrameScript("Scene 1", "about11", this, &HostMain::frameAbout);
+    addFrameScript("Scene 1", slots_[0].label, this, &HostMain::framePakA1);
+    addFrameScript("Scene 1", slots_[1].label, this, &HostMain::framePakA2);
+    addFrameScript("Scene 1", slots_[2].label, this, &HostMain::framePakA3);
+    addFrameScript("Scene 1", slots_[3].label, this, &HostMain::framePakA4);
+    addFrameScript("Scene 15", 1, this, &HostMain::frameMatchingGame);
     attachLessonScripts();
     attachGamesScripts();
     on(ev::AddedToStage, this, &HostMain::__setPerspectiveProjection_);
@@ -164,7 +160,7 @@ void HostMain::fl_next_Button(PointerEvent&) {
 }
 void HostMain::fl_paint_Button(PointerEvent&) {
     stopAllSounds();
-    gotoAndPlay(3, "Scene 1");
+    gotoAndPlay(kBoardSceneFrame, "Scene 1");
 }
 void HostMain::f_button_songA(PointerEvent&) {
     stopAllSounds();

@@ -12,9 +12,6 @@ class HostMain : public cb::Clip {
   public:
     HostMain();
 
-    // Global frames of the host timeline that the code moves to or tests.
-    static constexpr int kMenuFrame = 3;
-
     // State of the Back and Menu keys: 1 while slot screen 1 or 2 is shown.
     int outPro = 0;
 
@@ -133,7 +130,7 @@ class HostMain : public cb::Clip {
     void boardCleanUp();
 
     // --- Drawing board ---
-    static constexpr int kBoardFrame = 4; // "Scene 1" frame 3
+    static constexpr int kBoardSceneFrame = 3; // of "Scene 1"
     void frameBoard();
     void drawBoard();
     void boardOver(cb::PointerEvent&);
@@ -169,10 +166,6 @@ class HostMain : public cb::Clip {
     void removePen();
 
     // --- Games menu and colour quiz ---
-    // Global frames of "Scene games" that carry scripts: the games menu, quiz
-    // item 1 ("AColore"), item 5 and the closing stop.
-    static constexpr int kGamesMenuFrame = 10192, kQuizFirstItemFrame = 10193;
-    static constexpr int kQuizItem5Frame = 10197, kGamesEndFrame = 10204;
     void attachGamesScripts();
     void frameGamesMenu();
     void frameQuizFirstItem();
@@ -205,7 +198,6 @@ class HostMain : public cb::Clip {
     void leaveSlot(int index);
 
     // --- Matching game ---
-    static constexpr int kMatchingGameFrame = 10205; // "Scene 15" frame 1
     void frameMatchingGame();
     void F_ButtonHomeeA(cb::PointerEvent&);
 };

@@ -29,8 +29,8 @@ void LessonClip::fl_button_2(PointerEvent&) {}
 // --- Lessons and song ------------------------------------------------------
 
 namespace {
-// The song scene: its first global frame and its length.
-constexpr int kSongFirst = 7845, kSongFrames = 2347;
+// The song scene's last frame.
+constexpr int kSongLastFrame = 2347;
 // Every story starts on this scene frame.
 constexpr int kStoryFrame = 42;
 } // namespace
@@ -38,7 +38,7 @@ constexpr int kStoryFrame = 42;
 void HostMain::attachLessonScripts() {
     using Handler = void (HostMain::*)(PointerEvent&);
     struct Lesson {
-        int first;     // global frame of the scene's frame 1
+        const char* scene;
         int introStop; // scene frames from here on
         int jump;
         const char* ending;
@@ -47,42 +47,41 @@ void HostMain::attachLessonScripts() {
         Handler onStory;
     };
     static constexpr Lesson lessons[] = {
-        {1282, 41, 537, "ende", 541, "Story_Button1", &HostMain::fl_Story_Button1},
-        {1823, 41, 448, "ende3", 466, "Story_Button3", &HostMain::fl_Story_Button13},
-        {2289, 40, 657, "ende4", 668, "Story_Button4", &HostMain::fl_Story_Button14},
-        {2957, 40, 462, "ende5", 474, "Story_Button5", &HostMain::fl_Story_Button15},
-        {3431, 40, 551, "ende6", 562, "Story_Button6", &HostMain::fl_Story_Button16},
-        {3993, 40, 749, "ende7", 757, "Story_Button7", &HostMain::fl_Story_Button17},
-        {4752, 40, 399, "ende8", 411, "Story_Button8", &HostMain::fl_Story_Button18},
-        {5163, 41, 551, "ende9", 559, "Story_Button9", &HostMain::fl_Story_Button19},
-        {5722, 41, 769, "ende10", 781, "Story_Button10", &HostMain::fl_Story_Button110},
-        {6503, 40, 492, "ende11", 507, "Story_Button11", &HostMain::fl_Story_Button111},
-        {7010, 40, 826, "ende12", 835, "Story_Button12", &HostMain::fl_Story_Button112},
+        {"Scene 2", 41, 537, "ende", 541, "Story_Button1", &HostMain::fl_Story_Button1},
+        {"Scene 3", 41, 448, "ende3", 466, "Story_Button3", &HostMain::fl_Story_Button13},
+        {"Scene 4", 40, 657, "ende4", 668, "Story_Button4", &HostMain::fl_Story_Button14},
+        {"Scene 5", 40, 462, "ende5", 474, "Story_Button5", &HostMain::fl_Story_Button15},
+        {"Scene 6", 40, 551, "ende6", 562, "Story_Button6", &HostMain::fl_Story_Button16},
+        {"Scene 7", 40, 749, "ende7", 757, "Story_Button7", &HostMain::fl_Story_Button17},
+        {"Scene 8", 40, 399, "ende8", 411, "Story_Button8", &HostMain::fl_Story_Button18},
+        {"Scene 9", 41, 551, "ende9", 559, "Story_Button9", &HostMain::fl_Story_Button19},
+        {"Scene 10", 41, 769, "ende10", 781, "Story_Button10", &HostMain::fl_Story_Button110},
+        {"Scene 11", 40, 492, "ende11", 507, "Story_Button11", &HostMain::fl_Story_Button111},
+        {"Scene 12", 40, 826, "ende12", 835, "Story_Button12", &HostMain::fl_Story_Button112},
     };
     constexpr size_t kLast = std::size(lessons) - 1;
     for (size_t i = 0; i < std::size(lessons); ++i) {
         const Lesson& l = lessons[i];
-        auto at = [&l](int sceneFrame) { return l.first + sceneFrame - 1; };
         // The last lesson's next control leads back to the first.
         Handler onNext = i == kLast ? &HostMain::fl_next_Button1 : &HostMain::fl_next_Button;
-        addFrameScript(at(1), [this, &l, onNext] {
+        addFrameScript(l.scene, 1, [this, &l, onNext] {
             stopAllSounds();
             AdMob_setVisibility_F();
             get("Home_Button").on(ev::Click, this, &HostMain::fl_Home_Button);
             get("next_Button").on(ev::Click, this, onNext);
             get(l.story).on(ev::Click, this, l.onStory);
         });
-        addFrameScript(at(l.introStop), [this] { stop(); });
-        addFrameScript(at(l.jump), [this, &l] { gotoAndPlay(l.ending); });
-        addFrameScript(at(l.lastStop), [this] { stop(); });
+        addFrameScript(l.scene, l.introStop, [this] { stop(); });
+        addFrameScript(l.scene, l.jump, [this, &l] { gotoAndPlay(l.ending); });
+        addFrameScript(l.scene, l.lastStop, [this] { stop(); });
     }
     // Only the first lesson silences its intro when the story starts.
-    addFrameScript(lessons[0].first + kStoryFrame - 1, [] { stopAllSounds(); });
+    addFrameScript(lessons[0].scene, kStoryFrame, [] { stopAllSounds(); });
 
-    addFrameScript(kSongFirst, [this] { stop(); });
-    addFrameScript(kSongFirst + 1,
+    addFrameScript("Scene 19", 1, [this] { stop(); });
+    addFrameScript("Scene 19", 2,
                    [this] { get("Home_Button").on(ev::Click, this, &HostMain::fl_Home_Button); });
-    addFrameScript(kSongFirst + kSongFrames - 1, [this] { stop(); });
+    addFrameScript("Scene 19", kSongLastFrame, [this] { stop(); });
 }
 
 void HostMain::fl_Story_Button1(PointerEvent&) {

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes assets/host/host.json: the host timeline, its scenes and the symbols of its screens.
 
-The timeline layout is fixed by the code (frame numbers and labels are the
-contract between HostMain and its artwork); each screen's part lives in its
-own module in tools/host/. Run: python3 tools/make_host_library.py
+HostMain finds the frames of its scripts by scene and label, or by the scene
+frame where a frame has no label, in this timeline; the scenes with their
+lengths and labels are in tools/host/hostlib.py. Each screen's part lives in
+its own module in tools/host/. Run: python3 tools/make_host_library.py
 """
 import json
 import os

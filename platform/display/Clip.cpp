@@ -37,6 +37,10 @@ std::string Clip::describe() const {
 
 void Clip::setTimeline(std::shared_ptr<const TimelineData> data) {
     timeline_ = data ? std::move(data) : oneFrame();
+    installed_ = true;
+    bound_.clear();
+    for (const auto& s : named_)
+        bindScript(s);
     for (auto& [id, w] : placed_) {
         if (auto o = w.lock()) removeChild(o.get());
     }
@@ -45,6 +49,37 @@ void Clip::setTimeline(std::shared_ptr<const TimelineData> data) {
     enterFrame(1);
     fresh_ = true;
     pending_ = true;
+}
+
+void Clip::addFrameScript(const std::string& scene, const std::string& label,
+                          std::function<void()> fn) {
+    named_.push_back({scene, label, 0, std::move(fn)});
+    if (installed_) bindScript(named_.back());
+}
+
+void Clip::addFrameScript(const std::string& scene, int sceneFrame, std::function<void()> fn) {
+    named_.push_back({scene, {}, sceneFrame, std::move(fn)});
+    if (installed_) bindScript(named_.back());
+}
+
+void Clip::bindScript(const NamedScript& s) {
+    int f = 0;
+    if (!s.label.empty()) {
+        f = resolve(s.label, s.scene);
+    } else {
+        for (const auto& sc : timeline_->scenes) {
+            if (sc.name == s.scene && s.sceneFrame >= 1 && s.sceneFrame <= sc.count)
+                f = sc.first + s.sceneFrame - 1;
+        }
+    }
+    if (f == 0) {
+        std::string where =
+            s.label.empty() ? "frame " + std::to_string(s.sceneFrame) : "label \"" + s.label + "\"";
+        trace(describe() + ": no " + where + " in scene \"" + s.scene +
+              "\"; its script is left off");
+        return;
+    }
+    bound_[f] = s.fn;
 }
 
 const SceneInfo& Clip::currentScene() const {
@@ -170,10 +205,12 @@ bool Clip::takePendingScript() {
 }
 
 void Clip::runFrameScript() {
-    auto it = scripts_.find(frame_);
-    if (it == scripts_.end()) return;
+    // A script placed by scene and label takes the frame before one by number.
+    auto named = bound_.find(frame_);
+    auto numbered = scripts_.find(frame_);
+    if (named == bound_.end() && numbered == scripts_.end()) return;
     auto keep = shared_from_this();
-    auto fn = it->second;
+    auto fn = named != bound_.end() ? named->second : numbered->second;
     runGuarded(fn, "frame script");
 }
 

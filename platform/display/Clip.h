@@ -50,6 +50,17 @@ class Clip : public DisplayContainer {
     void addFrameScript(int globalFrame, std::function<void()> fn) {
         scripts_[globalFrame] = std::move(fn);
     }
+    // A script on a frame named by its scene and its label, or its number
+    // within the scene: bound to that frame's global number whenever a
+    // timeline is installed. A frame the timeline lacks gets no script, and
+    // the trace says so.
+    void addFrameScript(const std::string& scene, const std::string& label,
+                        std::function<void()> fn);
+    void addFrameScript(const std::string& scene, int sceneFrame, std::function<void()> fn);
+    template <class T, class Frame>
+    void addFrameScript(const std::string& scene, Frame frame, T* self, void (T::*fn)()) {
+        addFrameScript(scene, frame, std::function<void()>([self, fn] { (self->*fn)(); }));
+    }
 
     // Named child lookup that fails loudly: a missing child ends the script
     // or handler that asked, as a failure the player traces.
@@ -76,6 +87,13 @@ class Clip : public DisplayContainer {
     void enterFrame(int globalFrame);
     void applyKeyframes(DisplayObject& obj, const PlacedInstance& inst, int frame, bool force);
     void runNewChildScripts();
+    // A script placed by scene and label (empty for a scene frame number).
+    struct NamedScript {
+        std::string scene, label;
+        int sceneFrame = 0;
+        std::function<void()> fn;
+    };
+    void bindScript(const NamedScript& s);
 
     std::shared_ptr<const TimelineData> timeline_;
     int frame_ = 1;
@@ -83,6 +101,9 @@ class Clip : public DisplayContainer {
     bool fresh_ = true;
     bool pending_ = true;
     std::map<int, std::function<void()>> scripts_;
+    std::vector<NamedScript> named_;
+    std::map<int, std::function<void()>> bound_; // named scripts by global frame
+    bool installed_ = false; // a timeline was installed, so named scripts bind at once
     std::map<int, std::weak_ptr<DisplayObject>> placed_; // instance id -> its object
 };
 

@@ -1,6 +1,7 @@
 // The timeline, event and frame-loop rules that every screen of the app relies on.
 #include <gtest/gtest.h>
 
+#include "platform/core/Trace.h"
 #include "platform/library/Library.h"
 #include "platform/player/Player.h"
 #include "platform/player/Timer.h"
@@ -25,6 +26,12 @@ struct Logged : Clip {
     std::vector<std::string>* log = nullptr;
     void script(int frame, std::string what) {
         addFrameScript(frame, [this, what] { log->push_back(what); });
+    }
+    // Logs its name and the global frame it ran on.
+    template <class Frame> void script(const std::string& scene, Frame frame, std::string what) {
+        addFrameScript(scene, frame, [this, what] {
+            log->push_back(what + "@" + std::to_string(currentGlobalFrame()));
+        });
     }
 };
 
@@ -101,6 +108,53 @@ TEST_F(Timeline, MovesRunScriptsAtOnceAndInOrder) {
     clip->play();
     clip->stop();
     EXPECT_TRUE(log.empty());
+}
+
+// Scripts placed by scene and label, or by scene frame, land on the global
+// frame the installed timeline gives them, and follow a new timeline; a frame
+// the timeline lacks gets none and is traced.
+TEST_F(Timeline, ScriptsFindTheirFrameBySceneAndLabel) {
+    load(kThreeScenes);
+    Trace::clear();
+    std::vector<std::string> log;
+    ClassRegistry::bindClass("Main", [&] {
+        auto c = std::make_shared<Logged>();
+        c->log = &log;
+        c->script("Scene 1", "About", "about");
+        c->script("Scene 2", 2, "second");
+        c->script("Scene 1", "Nowhere", "lost");
+        c->script("Scene 2", 4, "lost");
+        c->script("Scene 9", 1, "lost");
+        return std::static_pointer_cast<DisplayObject>(c);
+    });
+    auto clip = ClassRegistry::makeAs<Logged>("Main");
+    clip->script("Scene 1", 3, "late"); // on an installed timeline it binds at once
+    clip->gotoAndStop(3, "Scene 1");
+    clip->gotoAndStop("About");
+    clip->gotoAndStop(2, "Scene 1");
+    clip->gotoAndStop(2, "Scene 2");
+    clip->gotoAndStop(3, "Scene 2");
+    EXPECT_EQ(log, (std::vector<std::string>{"late@4", "about@5", "second@8"}));
+    for (const char* missing :
+         {"no label \"Nowhere\" in scene \"Scene 1\"", "no frame 4 in scene \"Scene 2\"",
+          "no frame 1 in scene \"Scene 9\""}) {
+        bool traced = false;
+        for (const auto& l : Trace::lines())
+            traced = traced || l.find(missing) != std::string::npos;
+        EXPECT_TRUE(traced) << missing;
+    }
+
+    // Another timeline with the label elsewhere: the script moves with it.
+    ClassRegistry::clear();
+    load(R"({"symbols": [{"class": "Other", "kind": "clip",
+        "scenes": [{"name": "Scene 1", "frames": 3, "labels": {"About": 2}},
+                   {"name": "Scene 2", "frames": 2}]}]})");
+    clip->setTimeline(ClassRegistry::symbol("Other")->timeline);
+    log.clear();
+    clip->gotoAndStop("About", "Scene 1");
+    clip->gotoAndStop(3, "Scene 1");
+    clip->gotoAndStop(2, "Scene 2");
+    EXPECT_EQ(log, (std::vector<std::string>{"about@2", "late@3", "second@5"}));
 }
 
 TEST_F(Timeline, PlaybackRunsEachEnteredFrameOnceAndLoops) {

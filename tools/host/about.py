@@ -9,7 +9,7 @@ RATE = (364, 318)
 
 def build():
     # --- About screen ("Scene 1" frame 4) ------------------------------------
-    ABOUT = gf("Scene 1", 4)
+    ABOUT = gl("Scene 1", "about11")
     shape("AboutBackground", "about_bg.svg")
     place("AboutBackground", None, ABOUT, ABOUT, 0, 0)
 

@@ -46,7 +46,7 @@ CRAYON_X, CRAYON_Y, CRAYON_STEP = 78, 408, 50
 
 def build():
     board = gf("Scene 1", 3)
-    main = gf("Scene 1", 1)
+    main = gl("Scene 1", "Main")
 
     shape("BoardBackground", "board_bg.svg")
     place("BoardBackground", None, board, board, 0, 0)

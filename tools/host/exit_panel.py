@@ -16,7 +16,7 @@ def html_text(cls, w, h, size, color):
 
 
 def build():
-    MENU = gf("Scene 1", 2)
+    MENU = gl("Scene 1", "EXitPanel")
     menu_hints()
     place_wait_panel()
     shape("ExitPanelArt", "exit_panel.svg")

@@ -91,7 +91,7 @@ def build_menu():
 
 
 def build_quiz():
-    ITEM1, ITEM11 = gf(SCENE, 2), gf(SCENE, 12)
+    ITEM1, ITEM11 = gl(SCENE, "AColore"), gf(SCENE, 12)
     shape("GamesQuizBackground", "games_quiz_bg.svg")
     place("GamesQuizBackground", None, ITEM1, ITEM11, 0, 0)
 

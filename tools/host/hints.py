@@ -47,7 +47,7 @@ def taps(last, step, dy):
 def build_menu():
     """The menu screen's pair, placed by the exit panel's module so that it
     lies beneath the panel."""
-    MENU = gf("Scene 1", 2)
+    MENU = gl("Scene 1", "EXitPanel")
     # A hand over lesson 1 that taps at it for a while.
     picture, anim, trigger = hint_pair("Menu", "hint_hand.svg", "Symbol33hintsxxxcopy_116",
                                        "Symbol33bnjjjcopy_115", 150, 160, taps(149, 9, -12))
@@ -57,7 +57,7 @@ def build_menu():
 
 
 def build():
-    ABOUT = gf("Scene 1", 4)
+    ABOUT = gl("Scene 1", "about11")
     # About screen: a star over the rate button that spins and grows.
     picture, anim, trigger = hint_pair("About", "hint_star.svg", "Symbol33hintsxxx22_119",
                                        "Symbol33bnjjjcopy2_118", 150, 160, [

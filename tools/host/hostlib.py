@@ -1,7 +1,9 @@
 """Shared state and helpers of the host library generator: the timeline's
 scenes, and functions that add symbols and placed instances."""
 
-# (scene name, frames, labels as scene frames)
+# (scene name, frames, labels as scene frames). HostMain finds its frames by
+# these scene names and labels in the written timeline, so each label's
+# place is written here alone; the screens place their artwork by label too.
 SCENES = [
     ("Start", 1, {}),
     ("Scene 1", 1280, {"Main": 1, "EXitPanel": 2, "about11": 4,
@@ -31,7 +33,16 @@ TOTAL = g - 1
 
 
 def gf(scene, frame):
+    """Global frame of a scene frame."""
     return first[scene] + frame - 1
+
+
+def gl(scene, label):
+    """Global frame of a scene's label."""
+    for name, _, labels in SCENES:
+        if name == scene:
+            return gf(scene, labels[label])
+    raise KeyError(scene)
 
 
 symbols = []

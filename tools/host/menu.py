@@ -4,7 +4,7 @@ from hostlib import *
 
 def build():
     # --- Menu screen ("Scene 1" frame 2) -------------------------------------
-    MENU = gf("Scene 1", 2)
+    MENU = gl("Scene 1", "EXitPanel")
     shape("MenuBackground", "menu_bg.svg")
     place("MenuBackground", None, MENU, MENU, 0, 0)
 
