@@ -8,9 +8,11 @@
 
 namespace cb {
 namespace {
+// Never destroyed: the display tree may still be torn down by other statics
+// at exit, after this one would have gone.
 std::vector<std::weak_ptr<DisplayObject>>& dirtyList() {
-    static std::vector<std::weak_ptr<DisplayObject>> list;
-    return list;
+    static auto* list = new std::vector<std::weak_ptr<DisplayObject>>;
+    return *list;
 }
 } // namespace
 
