@@ -11,6 +11,7 @@
 #include "platform/library/Library.h"
 #include "platform/player/Player.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextLayout.h"
 #include "platform/services/Ads.h"
 #include "platform/services/App.h"
 #include "platform/services/Links.h"
@@ -83,6 +84,7 @@ int runApp(const AppOptions& options, const AppParts& parts) {
     auto& p = player();
     p.setFrameRate(settings::frameRate);
     Library::setAssetRoot(findAssets());
+    text::setFontFolder((std::filesystem::path(Library::assetRoot()) / "fonts").string());
     Trace::setEcho(!options.headless);
     if (!options.dataDir.empty()) LocalRecord::setDataDir(options.dataDir);
     Sound::init(options.headless);

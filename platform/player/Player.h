@@ -98,7 +98,4 @@ inline Player& player() {
     return Player::instance();
 }
 
-// Runs a script or handler, so a failure ends only it: the failure is traced.
-void runGuarded(const std::function<void()>& fn, const char* what);
-
 } // namespace cb

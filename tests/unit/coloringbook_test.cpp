@@ -16,6 +16,7 @@
 #include "platform/display/TextField.h"
 #include "platform/library/Library.h"
 #include "platform/player/Player.h"
+#include "platform/render/TextLayout.h"
 #include "platform/services/Links.h"
 #include "platform/services/LocalRecord.h"
 #include "platform/services/ModuleLoader.h"
@@ -549,6 +550,7 @@ TEST(BookModule, LoadsTheBookAsTheRootOfItsFile) {
     ClassRegistry::clear();
     Sound::init(true);
     Library::setAssetRoot(CB_ASSETS_DIR);
+    text::setFontFolder(CB_ASSETS_DIR "/fonts");
     fs::path dataDir = fs::temp_directory_path() / ("cb_book_module_" + std::to_string(getpid()));
     LocalRecord::setDataDir(dataDir.string());
     LocalRecord::forgetOpenRecords();
