@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace cb::book {
 
@@ -45,6 +46,30 @@ inline constexpr std::array<Shade, ShadeCount> paletteShades = detail::shades(Pa
 // Index of a shade in the tables, from its row (1..9) and shade (1..5 in row 1, else 1..4).
 constexpr int shadeIndex(int row, int shade) {
     return row == 1 ? shade - 1 : 5 + (row - 2) * 4 + shade - 1;
+}
+
+// A shade button's handler, paired with the button by its name.
+template <class Handler> struct ShadeBinding {
+    const char* button = nullptr;
+    Handler handler = nullptr;
+};
+
+// Binds the button `name` to `Class::F_<name>`.
+#define CB_SHADE_BINDING(Class, name)                                                              \
+    { #name, &Class::F_##name }
+
+// True when `bindings` give one handler to every shade button, in the table's
+// order: a table with a button left out, repeated or misplaced fails to compile
+// where it is checked.
+template <class Handler>
+constexpr bool bindsEveryShade(const std::array<ShadeBinding<Handler>, ShadeCount>& bindings) {
+    for (size_t i = 0; i < bindings.size(); ++i) {
+        if (!bindings[i].button || !bindings[i].handler ||
+            std::string_view(bindings[i].button) != pageShades[i].button) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace cb::book
