@@ -14,28 +14,7 @@ namespace {
 constexpr std::array<int, 18> kStops{10,  20,  40,  50,  90,  99,  124, 133, 164,
                                      173, 197, 204, 229, 237, 262, 270, 284, 291};
 
-using ShadeHandler = void (Symbol1A1_112::*)(PointerEvent&);
-constexpr std::array<ShadeBinding<ShadeHandler>, ShadeCount> kShadeHandlers{
-    {CB_SHADE_BINDING(Symbol1A1_112, btn1sub1), CB_SHADE_BINDING(Symbol1A1_112, btn1sub2),
-     CB_SHADE_BINDING(Symbol1A1_112, btn1sub3), CB_SHADE_BINDING(Symbol1A1_112, btn1sub4),
-     CB_SHADE_BINDING(Symbol1A1_112, btn1sub5), CB_SHADE_BINDING(Symbol1A1_112, btn2sub1),
-     CB_SHADE_BINDING(Symbol1A1_112, btn2sub2), CB_SHADE_BINDING(Symbol1A1_112, btn2sub3),
-     CB_SHADE_BINDING(Symbol1A1_112, btn2sub4), CB_SHADE_BINDING(Symbol1A1_112, btn3sub1),
-     CB_SHADE_BINDING(Symbol1A1_112, btn3sub2), CB_SHADE_BINDING(Symbol1A1_112, btn3sub3),
-     CB_SHADE_BINDING(Symbol1A1_112, btn3sub4), CB_SHADE_BINDING(Symbol1A1_112, btn4sub1),
-     CB_SHADE_BINDING(Symbol1A1_112, btn4sub2), CB_SHADE_BINDING(Symbol1A1_112, btn4sub3),
-     CB_SHADE_BINDING(Symbol1A1_112, btn4sub4), CB_SHADE_BINDING(Symbol1A1_112, btn5sub1),
-     CB_SHADE_BINDING(Symbol1A1_112, btn5sub2), CB_SHADE_BINDING(Symbol1A1_112, btn5sub3),
-     CB_SHADE_BINDING(Symbol1A1_112, btn5sub4), CB_SHADE_BINDING(Symbol1A1_112, btn6sub1),
-     CB_SHADE_BINDING(Symbol1A1_112, btn6sub2), CB_SHADE_BINDING(Symbol1A1_112, btn6sub3),
-     CB_SHADE_BINDING(Symbol1A1_112, btn6sub4), CB_SHADE_BINDING(Symbol1A1_112, btn7sub1),
-     CB_SHADE_BINDING(Symbol1A1_112, btn7sub2), CB_SHADE_BINDING(Symbol1A1_112, btn7sub3),
-     CB_SHADE_BINDING(Symbol1A1_112, btn7sub4), CB_SHADE_BINDING(Symbol1A1_112, btn8sub1),
-     CB_SHADE_BINDING(Symbol1A1_112, btn8sub2), CB_SHADE_BINDING(Symbol1A1_112, btn8sub3),
-     CB_SHADE_BINDING(Symbol1A1_112, btn8sub4), CB_SHADE_BINDING(Symbol1A1_112, btn9sub1),
-     CB_SHADE_BINDING(Symbol1A1_112, btn9sub2), CB_SHADE_BINDING(Symbol1A1_112, btn9sub3),
-     CB_SHADE_BINDING(Symbol1A1_112, btn9sub4)}};
-static_assert(bindsEveryShade(kShadeHandlers), "every shade button needs its handler");
+constexpr auto kShadeHandlers = shadeBindings<Symbol1A1_112>();
 
 using RowHandler = void (Symbol1A1_112::*)(PointerEvent&);
 constexpr std::array<RowHandler, 9> kRowHandlers{

@@ -21,28 +21,7 @@
 namespace cb::book {
 namespace {
 
-using ShadeHandler = void (ColoringPage::*)(PointerEvent&);
-constexpr std::array<ShadeBinding<ShadeHandler>, ShadeCount> kShadeHandlers{
-    {CB_SHADE_BINDING(ColoringPage, btn1sub1), CB_SHADE_BINDING(ColoringPage, btn1sub2),
-     CB_SHADE_BINDING(ColoringPage, btn1sub3), CB_SHADE_BINDING(ColoringPage, btn1sub4),
-     CB_SHADE_BINDING(ColoringPage, btn1sub5), CB_SHADE_BINDING(ColoringPage, btn2sub1),
-     CB_SHADE_BINDING(ColoringPage, btn2sub2), CB_SHADE_BINDING(ColoringPage, btn2sub3),
-     CB_SHADE_BINDING(ColoringPage, btn2sub4), CB_SHADE_BINDING(ColoringPage, btn3sub1),
-     CB_SHADE_BINDING(ColoringPage, btn3sub2), CB_SHADE_BINDING(ColoringPage, btn3sub3),
-     CB_SHADE_BINDING(ColoringPage, btn3sub4), CB_SHADE_BINDING(ColoringPage, btn4sub1),
-     CB_SHADE_BINDING(ColoringPage, btn4sub2), CB_SHADE_BINDING(ColoringPage, btn4sub3),
-     CB_SHADE_BINDING(ColoringPage, btn4sub4), CB_SHADE_BINDING(ColoringPage, btn5sub1),
-     CB_SHADE_BINDING(ColoringPage, btn5sub2), CB_SHADE_BINDING(ColoringPage, btn5sub3),
-     CB_SHADE_BINDING(ColoringPage, btn5sub4), CB_SHADE_BINDING(ColoringPage, btn6sub1),
-     CB_SHADE_BINDING(ColoringPage, btn6sub2), CB_SHADE_BINDING(ColoringPage, btn6sub3),
-     CB_SHADE_BINDING(ColoringPage, btn6sub4), CB_SHADE_BINDING(ColoringPage, btn7sub1),
-     CB_SHADE_BINDING(ColoringPage, btn7sub2), CB_SHADE_BINDING(ColoringPage, btn7sub3),
-     CB_SHADE_BINDING(ColoringPage, btn7sub4), CB_SHADE_BINDING(ColoringPage, btn8sub1),
-     CB_SHADE_BINDING(ColoringPage, btn8sub2), CB_SHADE_BINDING(ColoringPage, btn8sub3),
-     CB_SHADE_BINDING(ColoringPage, btn8sub4), CB_SHADE_BINDING(ColoringPage, btn9sub1),
-     CB_SHADE_BINDING(ColoringPage, btn9sub2), CB_SHADE_BINDING(ColoringPage, btn9sub3),
-     CB_SHADE_BINDING(ColoringPage, btn9sub4)}};
-static_assert(bindsEveryShade(kShadeHandlers), "every shade button needs its handler");
+constexpr auto kShadeHandlers = shadeBindings<ColoringPage>();
 
 constexpr double kZoomIn = 3;
 // Seven threes, not an exact third: each zoom cycle leaves the picture at

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/events/Event.h"
+
 namespace cb::book {
 
 // One shade of the palette: its button and its 24-bit RGB colour.
@@ -54,10 +56,6 @@ template <class Handler> struct ShadeBinding {
     Handler handler = nullptr;
 };
 
-// Binds the button `name` to `Class::F_<name>`.
-#define CB_SHADE_BINDING(Class, name)                                                              \
-    { #name, &Class::F_##name }
-
 // True when `bindings` give one handler to every shade button, in the table's
 // order: a table with a button left out, repeated or misplaced fails to compile
 // where it is checked.
@@ -70,6 +68,30 @@ constexpr bool bindsEveryShade(const std::array<ShadeBinding<Handler>, ShadeCoun
         }
     }
     return true;
+}
+
+// Every shade button bound to the handler of its name, `Class::F_<button>`.
+template <class Class>
+constexpr std::array<ShadeBinding<void (Class::*)(PointerEvent&)>, ShadeCount> shadeBindings() {
+#define CB_SHADE_BINDING(name)                                                                     \
+    { #name, &Class::F_##name }
+    constexpr std::array<ShadeBinding<void (Class::*)(PointerEvent&)>, ShadeCount> bindings{
+        {CB_SHADE_BINDING(btn1sub1), CB_SHADE_BINDING(btn1sub2), CB_SHADE_BINDING(btn1sub3),
+         CB_SHADE_BINDING(btn1sub4), CB_SHADE_BINDING(btn1sub5), CB_SHADE_BINDING(btn2sub1),
+         CB_SHADE_BINDING(btn2sub2), CB_SHADE_BINDING(btn2sub3), CB_SHADE_BINDING(btn2sub4),
+         CB_SHADE_BINDING(btn3sub1), CB_SHADE_BINDING(btn3sub2), CB_SHADE_BINDING(btn3sub3),
+         CB_SHADE_BINDING(btn3sub4), CB_SHADE_BINDING(btn4sub1), CB_SHADE_BINDING(btn4sub2),
+         CB_SHADE_BINDING(btn4sub3), CB_SHADE_BINDING(btn4sub4), CB_SHADE_BINDING(btn5sub1),
+         CB_SHADE_BINDING(btn5sub2), CB_SHADE_BINDING(btn5sub3), CB_SHADE_BINDING(btn5sub4),
+         CB_SHADE_BINDING(btn6sub1), CB_SHADE_BINDING(btn6sub2), CB_SHADE_BINDING(btn6sub3),
+         CB_SHADE_BINDING(btn6sub4), CB_SHADE_BINDING(btn7sub1), CB_SHADE_BINDING(btn7sub2),
+         CB_SHADE_BINDING(btn7sub3), CB_SHADE_BINDING(btn7sub4), CB_SHADE_BINDING(btn8sub1),
+         CB_SHADE_BINDING(btn8sub2), CB_SHADE_BINDING(btn8sub3), CB_SHADE_BINDING(btn8sub4),
+         CB_SHADE_BINDING(btn9sub1), CB_SHADE_BINDING(btn9sub2), CB_SHADE_BINDING(btn9sub3),
+         CB_SHADE_BINDING(btn9sub4)}};
+#undef CB_SHADE_BINDING
+    static_assert(bindsEveryShade(bindings), "every shade button needs its handler");
+    return bindings;
 }
 
 } // namespace cb::book
