@@ -78,10 +78,6 @@ class Player {
     double now_ = 0;
     double frameRate_ = 24;
     long long frames_ = 0;
-    struct Job {
-        double at;
-        std::function<void()> fn;
-    };
     std::multimap<std::pair<double, unsigned long long>, std::function<void()>> jobs_;
     std::map<unsigned long long, std::pair<double, unsigned long long>> jobIndex_;
     unsigned long long nextJob_ = 1;
