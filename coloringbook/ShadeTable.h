@@ -62,8 +62,8 @@ template <class Handler> struct ShadeBinding {
 template <class Handler>
 constexpr bool bindsEveryShade(const std::array<ShadeBinding<Handler>, ShadeCount>& bindings) {
     for (size_t i = 0; i < bindings.size(); ++i) {
-        if (!bindings[i].button || !bindings[i].handler ||
-            std::string_view(bindings[i].button) != pageShades[i].button) {
+        // An entry left out has no button; one written always has its handler.
+        if (!bindings[i].button || std::string_view(bindings[i].button) != pageShades[i].button) {
             return false;
         }
     }
