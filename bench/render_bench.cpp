@@ -8,6 +8,7 @@
 #include "platform/library/Library.h"
 #include "platform/render/ColourCount.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextLayout.h"
 
 using namespace cb;
 
@@ -22,6 +23,7 @@ struct BusyScene {
 
     BusyScene() {
         Library::setAssetRoot(CB_ASSETS_DIR);
+        text::setFontFolder(CB_ASSETS_DIR "/fonts");
         auto back = std::make_shared<Shape>();
         back->graphics().beginFill(0xF4EEDD);
         back->graphics().drawRect(0, 0, 800, 480);

@@ -14,21 +14,7 @@ namespace {
 constexpr std::array<int, 18> kStops{10,  20,  40,  50,  90,  99,  124, 133, 164,
                                      173, 197, 204, 229, 237, 262, 270, 284, 291};
 
-using ShadeHandler = void (Symbol1A1_112::*)(PointerEvent&);
-constexpr std::array<ShadeHandler, ShadeCount> kShadeHandlers{
-    &Symbol1A1_112::F_btn1sub1, &Symbol1A1_112::F_btn1sub2, &Symbol1A1_112::F_btn1sub3,
-    &Symbol1A1_112::F_btn1sub4, &Symbol1A1_112::F_btn1sub5, &Symbol1A1_112::F_btn2sub1,
-    &Symbol1A1_112::F_btn2sub2, &Symbol1A1_112::F_btn2sub3, &Symbol1A1_112::F_btn2sub4,
-    &Symbol1A1_112::F_btn3sub1, &Symbol1A1_112::F_btn3sub2, &Symbol1A1_112::F_btn3sub3,
-    &Symbol1A1_112::F_btn3sub4, &Symbol1A1_112::F_btn4sub1, &Symbol1A1_112::F_btn4sub2,
-    &Symbol1A1_112::F_btn4sub3, &Symbol1A1_112::F_btn4sub4, &Symbol1A1_112::F_btn5sub1,
-    &Symbol1A1_112::F_btn5sub2, &Symbol1A1_112::F_btn5sub3, &Symbol1A1_112::F_btn5sub4,
-    &Symbol1A1_112::F_btn6sub1, &Symbol1A1_112::F_btn6sub2, &Symbol1A1_112::F_btn6sub3,
-    &Symbol1A1_112::F_btn6sub4, &Symbol1A1_112::F_btn7sub1, &Symbol1A1_112::F_btn7sub2,
-    &Symbol1A1_112::F_btn7sub3, &Symbol1A1_112::F_btn7sub4, &Symbol1A1_112::F_btn8sub1,
-    &Symbol1A1_112::F_btn8sub2, &Symbol1A1_112::F_btn8sub3, &Symbol1A1_112::F_btn8sub4,
-    &Symbol1A1_112::F_btn9sub1, &Symbol1A1_112::F_btn9sub2, &Symbol1A1_112::F_btn9sub3,
-    &Symbol1A1_112::F_btn9sub4};
+constexpr auto kShadeHandlers = shadeBindings<Symbol1A1_112>();
 
 using RowHandler = void (Symbol1A1_112::*)(PointerEvent&);
 constexpr std::array<RowHandler, 9> kRowHandlers{
@@ -47,8 +33,8 @@ Symbol1A1_112::Symbol1A1_112() {
 void Symbol1A1_112::frame1() {
     blueTint = ColorTransform{};
     // Every shade handler before any burst, so a press sets the colour first.
-    for (size_t i = 0; i < kShadeHandlers.size(); ++i)
-        get(paletteShades[i].button).on(ev::MouseDown, this, kShadeHandlers[i]);
+    for (const auto& shade : kShadeHandlers)
+        get(shade.button).on(ev::MouseDown, this, shade.handler);
     for (const auto& shade : paletteShades)
         get(shade.button).on(ev::MouseDown, this, &Symbol1A1_112::fl_MD);
     particleArray.clear();

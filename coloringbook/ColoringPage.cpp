@@ -21,22 +21,7 @@
 namespace cb::book {
 namespace {
 
-using ShadeHandler = void (ColoringPage::*)(PointerEvent&);
-// In the order of the shade table: row by row, shade by shade.
-constexpr std::array<ShadeHandler, ShadeCount> kShadeHandlers{
-    &ColoringPage::F_btn1sub1, &ColoringPage::F_btn1sub2, &ColoringPage::F_btn1sub3,
-    &ColoringPage::F_btn1sub4, &ColoringPage::F_btn1sub5, &ColoringPage::F_btn2sub1,
-    &ColoringPage::F_btn2sub2, &ColoringPage::F_btn2sub3, &ColoringPage::F_btn2sub4,
-    &ColoringPage::F_btn3sub1, &ColoringPage::F_btn3sub2, &ColoringPage::F_btn3sub3,
-    &ColoringPage::F_btn3sub4, &ColoringPage::F_btn4sub1, &ColoringPage::F_btn4sub2,
-    &ColoringPage::F_btn4sub3, &ColoringPage::F_btn4sub4, &ColoringPage::F_btn5sub1,
-    &ColoringPage::F_btn5sub2, &ColoringPage::F_btn5sub3, &ColoringPage::F_btn5sub4,
-    &ColoringPage::F_btn6sub1, &ColoringPage::F_btn6sub2, &ColoringPage::F_btn6sub3,
-    &ColoringPage::F_btn6sub4, &ColoringPage::F_btn7sub1, &ColoringPage::F_btn7sub2,
-    &ColoringPage::F_btn7sub3, &ColoringPage::F_btn7sub4, &ColoringPage::F_btn8sub1,
-    &ColoringPage::F_btn8sub2, &ColoringPage::F_btn8sub3, &ColoringPage::F_btn8sub4,
-    &ColoringPage::F_btn9sub1, &ColoringPage::F_btn9sub2, &ColoringPage::F_btn9sub3,
-    &ColoringPage::F_btn9sub4};
+constexpr auto kShadeHandlers = shadeBindings<ColoringPage>();
 
 constexpr double kZoomIn = 3;
 // Seven threes, not an exact third: each zoom cycle leaves the picture at
@@ -111,8 +96,8 @@ void ColoringPage::coloringFrame() {
     blueTint = Tint(0xFFFFFF);
     get("currentColor_mc").setColorTransform(blueTint);
     auto& rows = get<ColorPaint>("pallet_mc").LINE_COLOR();
-    for (size_t k = 0; k < kShadeHandlers.size(); ++k)
-        rows.get(pageShades[k].button).on(ev::MouseDown, this, kShadeHandlers[k]);
+    for (const auto& shade : kShadeHandlers)
+        rows.get(shade.button).on(ev::MouseDown, this, shade.handler);
     pic.on(ev::Click, this, &ColoringPage::changeColor);
 }
 

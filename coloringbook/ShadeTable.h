@@ -1,6 +1,9 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string_view>
+
+#include "platform/events/Event.h"
 
 namespace cb::book {
 
@@ -45,6 +48,50 @@ inline constexpr std::array<Shade, ShadeCount> paletteShades = detail::shades(Pa
 // Index of a shade in the tables, from its row (1..9) and shade (1..5 in row 1, else 1..4).
 constexpr int shadeIndex(int row, int shade) {
     return row == 1 ? shade - 1 : 5 + (row - 2) * 4 + shade - 1;
+}
+
+// A shade button's handler, paired with the button by its name.
+template <class Handler> struct ShadeBinding {
+    const char* button = nullptr;
+    Handler handler = nullptr;
+};
+
+// True when `bindings` give one handler to every shade button, in the table's
+// order: a table with a button left out, repeated or misplaced fails to compile
+// where it is checked.
+template <class Handler>
+constexpr bool bindsEveryShade(const std::array<ShadeBinding<Handler>, ShadeCount>& bindings) {
+    for (size_t i = 0; i < bindings.size(); ++i) {
+        // An entry left out has no button; one written always has its handler.
+        if (!bindings[i].button || std::string_view(bindings[i].button) != pageShades[i].button) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Every shade button bound to the handler of its name, `Class::F_<button>`.
+template <class Class>
+constexpr std::array<ShadeBinding<void (Class::*)(PointerEvent&)>, ShadeCount> shadeBindings() {
+#define CB_SHADE_BINDING(name)                                                                     \
+    { #name, &Class::F_##name }
+    constexpr std::array<ShadeBinding<void (Class::*)(PointerEvent&)>, ShadeCount> bindings{
+        {CB_SHADE_BINDING(btn1sub1), CB_SHADE_BINDING(btn1sub2), CB_SHADE_BINDING(btn1sub3),
+         CB_SHADE_BINDING(btn1sub4), CB_SHADE_BINDING(btn1sub5), CB_SHADE_BINDING(btn2sub1),
+         CB_SHADE_BINDING(btn2sub2), CB_SHADE_BINDING(btn2sub3), CB_SHADE_BINDING(btn2sub4),
+         CB_SHADE_BINDING(btn3sub1), CB_SHADE_BINDING(btn3sub2), CB_SHADE_BINDING(btn3sub3),
+         CB_SHADE_BINDING(btn3sub4), CB_SHADE_BINDING(btn4sub1), CB_SHADE_BINDING(btn4sub2),
+         CB_SHADE_BINDING(btn4sub3), CB_SHADE_BINDING(btn4sub4), CB_SHADE_BINDING(btn5sub1),
+         CB_SHADE_BINDING(btn5sub2), CB_SHADE_BINDING(btn5sub3), CB_SHADE_BINDING(btn5sub4),
+         CB_SHADE_BINDING(btn6sub1), CB_SHADE_BINDING(btn6sub2), CB_SHADE_BINDING(btn6sub3),
+         CB_SHADE_BINDING(btn6sub4), CB_SHADE_BINDING(btn7sub1), CB_SHADE_BINDING(btn7sub2),
+         CB_SHADE_BINDING(btn7sub3), CB_SHADE_BINDING(btn7sub4), CB_SHADE_BINDING(btn8sub1),
+         CB_SHADE_BINDING(btn8sub2), CB_SHADE_BINDING(btn8sub3), CB_SHADE_BINDING(btn8sub4),
+         CB_SHADE_BINDING(btn9sub1), CB_SHADE_BINDING(btn9sub2), CB_SHADE_BINDING(btn9sub3),
+         CB_SHADE_BINDING(btn9sub4)}};
+#undef CB_SHADE_BINDING
+    static_assert(bindsEveryShade(bindings), "every shade button needs its handler");
+    return bindings;
 }
 
 } // namespace cb::book

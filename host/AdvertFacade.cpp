@@ -107,5 +107,6 @@ void HostMain::is_AdMob_showPending() {
 void HostMain::dismissedHandler(Event&) {
     _interstitial->load(Ads::service().buildRequest());
 }
+// Shown and failed to show need nothing: only a dismissal loads the next interstitial.
 void HostMain::showHandler(Event&) {}
 void HostMain::failedToShowHandler(Event&) {}

@@ -212,6 +212,7 @@ void HostMain::fl_ClickToGoToScene_18(PointerEvent&) {
 
 // --- About screen ----------------------------------------------------------
 
+// The web, social-page and share buttons answer a click with nothing, on purpose.
 void HostMain::fl_ClickToGoToWebPage(PointerEvent&) {}
 void HostMain::fl_ClickToGoToWebPage2(PointerEvent&) {}
 void HostMain::shareClickHandler(PointerEvent&) {}

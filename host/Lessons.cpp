@@ -24,6 +24,7 @@ void LessonClip::atEnd() {
     stop();
 }
 
+// A finished lesson clip's button stays inert: its click does nothing, on purpose.
 void LessonClip::fl_button_2(PointerEvent&) {}
 
 // --- Lessons and song ------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "platform/display/TextField.h"
 #include "platform/library/Library.h"
 #include "platform/player/Player.h"
+#include "platform/render/TextLayout.h"
 
 using namespace cb;
 
@@ -29,6 +30,7 @@ Ref<Shape> disc(double r, uint32_t rgb) {
 int main(int argc, char** argv) {
     bool keepBack = argc > 1 && std::strcmp(argv[1], "--keep-back") == 0;
     Library::setAssetRoot(CB_ASSETS_DIR);
+    text::setFontFolder(CB_ASSETS_DIR "/fonts");
     auto& stage = player().stage();
 
     auto back = std::make_shared<Shape>();

@@ -11,6 +11,7 @@
 #include "platform/library/Library.h"
 #include "platform/player/Player.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextLayout.h"
 #include "platform/services/Ads.h"
 #include "platform/services/App.h"
 #include "platform/services/Links.h"
@@ -61,15 +62,15 @@ AppOptions parseAppOptions(int argc, char** argv) {
 }
 
 namespace {
-// Assets stand beside the executable when installed, else in the source tree.
+// The assets, found from the executable's folder: beside it in the build tree,
+// else where the installation puts them.
 std::string findAssets() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        auto beside = exe.parent_path() / "assets";
-        if (std::filesystem::is_directory(beside, ec)) return beside.string();
-    }
-    return CB_SOURCE_ASSETS_DIR;
+    if (ec) return Library::assetRoot();
+    auto beside = exe.parent_path() / "assets";
+    if (std::filesystem::is_directory(beside, ec)) return beside.string();
+    return (exe.parent_path() / CB_ASSETS_FROM_APP).lexically_normal().string();
 }
 } // namespace
 
@@ -83,6 +84,7 @@ int runApp(const AppOptions& options, const AppParts& parts) {
     auto& p = player();
     p.setFrameRate(settings::frameRate);
     Library::setAssetRoot(findAssets());
+    text::setFontFolder((std::filesystem::path(Library::assetRoot()) / "fonts").string());
     Trace::setEcho(!options.headless);
     if (!options.dataDir.empty()) LocalRecord::setDataDir(options.dataDir);
     Sound::init(options.headless);

@@ -1,6 +1,7 @@
 #include "platform/core/Trace.h"
 
 #include <cstdio>
+#include <exception>
 
 namespace cb {
 namespace {
@@ -26,6 +27,14 @@ void Trace::setEcho(bool toStderr) {
 }
 void Trace::clear() {
     store().clear();
+}
+
+void runGuarded(const std::function<void()>& fn, const char* what) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        trace(std::string("Error in ") + what + ": " + e.what());
+    }
 }
 
 } // namespace cb

@@ -19,4 +19,7 @@ inline void trace(const std::string& line) {
     Trace::write(line);
 }
 
+// Runs a script or handler, so a failure ends only it: the failure is traced.
+void runGuarded(const std::function<void()>& fn, const char* what);
+
 } // namespace cb

@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Trace.h"
-#include "platform/library/Library.h"
-#include "platform/player/Player.h"
+#include "platform/display/ClassRegistry.h"
 
 namespace cb {
 

@@ -59,14 +59,6 @@ DisplayObject* hitFind(DisplayObject& o, double sx, double sy) {
 }
 } // namespace
 
-void runGuarded(const std::function<void()>& fn, const char* what) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        trace(std::string("Error in ") + what + ": " + e.what());
-    }
-}
-
 Player& Player::instance() {
     if (!slot()) slot().reset(new Player());
     return *slot();

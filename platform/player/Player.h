@@ -78,10 +78,6 @@ class Player {
     double now_ = 0;
     double frameRate_ = 24;
     long long frames_ = 0;
-    struct Job {
-        double at;
-        std::function<void()> fn;
-    };
     std::multimap<std::pair<double, unsigned long long>, std::function<void()>> jobs_;
     std::map<unsigned long long, std::pair<double, unsigned long long>> jobIndex_;
     unsigned long long nextJob_ = 1;
@@ -97,8 +93,5 @@ class Player {
 inline Player& player() {
     return Player::instance();
 }
-
-// Runs a script or handler, so a failure ends only it: the failure is traced.
-void runGuarded(const std::function<void()>& fn, const char* what);
 
 } // namespace cb

@@ -12,7 +12,6 @@
 #include <tuple>
 
 #include "platform/core/Trace.h"
-#include "platform/library/Library.h"
 
 namespace cb::text {
 namespace {
@@ -31,7 +30,8 @@ struct Fonts {
     FT_Library lib = nullptr;
     cairo_font_face_t* face[2] = {nullptr, nullptr}; // regular, bold
     bool fromFile[2] = {false, false};
-    std::string triedRoot;
+    std::string folder = "assets/fonts";
+    std::string triedFolder;
     cairo_font_options_t* options = nullptr;
     std::map<std::tuple<bool, bool, double>, cairo_scaled_font_t*> scaled;
 };
@@ -54,14 +54,13 @@ cairo_font_options_t* options() {
     return F.options;
 }
 
-// Loads the faces from the assets folder; a missing file falls back to the
+// Loads the faces from the font folder; a missing file falls back to the
 // system's font of the same name, and is tried again if the folder changes.
 void ensureFaces() {
     auto& F = fonts();
     if (F.fromFile[0] && F.fromFile[1]) return;
-    const std::string& root = Library::assetRoot();
-    if (F.face[0] && F.face[1] && F.triedRoot == root) return;
-    F.triedRoot = root;
+    if (F.face[0] && F.face[1] && F.triedFolder == F.folder) return;
+    F.triedFolder = F.folder;
     if (!F.lib && FT_Init_FreeType(&F.lib) != 0) {
         F.lib = nullptr;
         trace("FreeType cannot start; text uses the system's DejaVu Sans");
@@ -69,7 +68,7 @@ void ensureFaces() {
     static const char* files[2] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
     for (int i = 0; i < 2; ++i) {
         if (F.fromFile[i]) continue;
-        std::string path = (std::filesystem::path(root) / "fonts" / files[i]).string();
+        std::string path = (std::filesystem::path(F.folder) / files[i]).string();
         cairo_font_face_t* ff = nullptr;
         FT_Face ft = nullptr;
         if (F.lib && FT_New_Face(F.lib, path.c_str(), 0, &ft) == 0) {
@@ -202,6 +201,10 @@ struct Line {
 };
 
 } // namespace
+
+void setFontFolder(const std::string& dir) {
+    fonts().folder = dir;
+}
 
 double drawnSize(const TextFormat& f) {
     if (!std::isfinite(f.size)) return 12;

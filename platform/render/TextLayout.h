@@ -1,6 +1,7 @@
 #pragma once
 #include <cairo.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/display/TextFormat.h"
@@ -24,6 +25,10 @@ struct Layout {
 // Breaks the runs into lines inside a box `boxWidth` wide (words wrap when
 // `wordWrap`; "\n" always breaks) and places every glyph.
 Layout layout(const std::vector<TextRun>& runs, double boxWidth, bool wordWrap);
+
+// The folder holding DejaVuSans.ttf and DejaVuSans-Bold.ttf ("assets/fonts"
+// until set).
+void setFontFolder(const std::string& dir);
 
 // Selects the DejaVu face, size and slant of `f` on `cr` for drawing glyphs.
 void useFont(cairo_t* cr, const TextFormat& f);

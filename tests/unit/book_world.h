@@ -12,6 +12,7 @@
 #include "platform/core/Random.h"
 #include "platform/library/Library.h"
 #include "platform/player/Player.h"
+#include "platform/render/TextLayout.h"
 #include "platform/services/LocalRecord.h"
 #include "platform/services/Sound.h"
 
@@ -34,6 +35,7 @@ struct BookWorld {
         LocalRecord::setDataDir(dataDir.string());
         LocalRecord::forgetOpenRecords();
         Library::setAssetRoot(CB_ASSETS_DIR);
+        text::setFontFolder(CB_ASSETS_DIR "/fonts");
         ASSERT_TRUE(bindBookClasses(nullptr));
         std::string err;
         for (const char* file : {BookLibrary, PagesLibrary})

@@ -16,6 +16,7 @@
 #include "platform/display/TextField.h"
 #include "platform/library/Library.h"
 #include "platform/player/Player.h"
+#include "platform/render/TextLayout.h"
 #include "platform/services/Links.h"
 #include "platform/services/LocalRecord.h"
 #include "platform/services/ModuleLoader.h"
@@ -189,15 +190,14 @@ TEST_F(BookFixture, TimelineFollowsTheCatalogue) {
         // Its page screen, with the back control and the same exit control.
         book->gotoAndStop(p.label);
         EXPECT_NE(book->childByName("back_S"), nullptr) << p.label;
-        // Its page, a direct child of the book, where the page's symbol exists.
-        if (ClassRegistry::hasSymbol(p.pageClass)) {
-            auto* page = book->childByName("page");
-            ASSERT_NE(page, nullptr) << p.label;
-            EXPECT_EQ(page->className(), p.pageClass);
-            // The exit and back controls stay above the page.
-            EXPECT_GT(book->childIndex(book->childByName("button_x")), book->childIndex(page));
-            EXPECT_GT(book->childIndex(book->childByName("back_S")), book->childIndex(page));
-        }
+        // Its page, a direct child of the book.
+        ASSERT_TRUE(ClassRegistry::hasSymbol(p.pageClass)) << p.pageClass;
+        auto* page = book->childByName("page");
+        ASSERT_NE(page, nullptr) << p.label;
+        EXPECT_EQ(page->className(), p.pageClass);
+        // The exit and back controls stay above the page.
+        EXPECT_GT(book->childIndex(book->childByName("button_x")), book->childIndex(page));
+        EXPECT_GT(book->childIndex(book->childByName("back_S")), book->childIndex(page));
         EXPECT_EQ(book->childByName("button_x"), exitControl) << p.label;
     }
     EXPECT_EQ(pageByLabel("S7"), nullptr);
@@ -480,21 +480,35 @@ TEST_F(PaletteFixture, ShadePressClosesTheRowAndBurstsItsColour) {
     EXPECT_NEAR(first->y(), y + 10 * first->yMovement, 1e-9);
 }
 
-TEST_F(PaletteFixture, FifthGreyDiffersBetweenTheCopies) {
-    EXPECT_EQ(pageShades[size_t(shadeIndex(1, 5))].color, 0xFCFCFCu);
-    EXPECT_EQ(paletteShades[size_t(shadeIndex(1, 5))].color, 0xFAFAFAu);
-    for (size_t i = 0; i < pageShades.size(); ++i) {
-        EXPECT_STREQ(pageShades[i].button, paletteShades[i].button);
-        if (i != size_t(shadeIndex(1, 5))) {
-            EXPECT_EQ(pageShades[i].color, paletteShades[i].color) << pageShades[i].button;
-        }
+TEST_F(PaletteFixture, EachShadeBurstsItsOwnColourAndClosesItsRow) {
+    // The fifth grey bursts lighter than the page fills with it (0xFCFCFC).
+    struct Case {
+        int row;
+        const char* button;
+        uint32_t color;
+        int closed;
+    } cases[] = {{1, "btn1sub1", 0x050505, 20},  {1, "btn1sub5", 0xFAFAFA, 20},
+                 {2, "btn2sub1", 0x090F60, 50},  {4, "btn4sub2", 0xB77000, 133},
+                 {7, "btn7sub4", 0xEAE779, 237}, {9, "btn9sub4", 0x6EDBF3, 291}};
+    for (const auto& c : cases) {
+        clickRow(c.row);
+        runUntilStopped(*rows);
+        pressShade(c.button);
+        EXPECT_EQ(rows->blueTint, ColorTransform::tint(c.color)) << c.button;
+        ASSERT_FALSE(rows->particleArray.empty()) << c.button;
+        EXPECT_EQ(rows->particleArray.back()->colorTransform(), ColorTransform::tint(c.color))
+            << c.button;
+        runUntilStopped(*rows);
+        EXPECT_EQ(rows->currentFrame(), c.closed) << c.button;
     }
-    EXPECT_STREQ(pageShades[size_t(shadeIndex(4, 2))].button, "btn4sub2");
-    EXPECT_EQ(pageShades[size_t(shadeIndex(9, 4))].color, 0x6EDBF3u);
-    clickRow(1);
-    runUntilStopped(*rows);
-    pressShade("btn1sub5");
-    EXPECT_EQ(rows->particleArray.back()->colorTransform(), ColorTransform::tint(0xFAFAFA));
+    // Every button reaches its own shade, none another's.
+    for (const auto& shade : paletteShades) {
+        clickRow(shade.button[3] - '0');
+        runUntilStopped(*rows);
+        pressShade(shade.button);
+        EXPECT_EQ(rows->blueTint, ColorTransform::tint(shade.color)) << shade.button;
+        runUntilStopped(*rows);
+    }
 }
 
 TEST_F(PaletteFixture, EachBurstReplacesThePreviousOne) {
@@ -549,6 +563,7 @@ TEST(BookModule, LoadsTheBookAsTheRootOfItsFile) {
     ClassRegistry::clear();
     Sound::init(true);
     Library::setAssetRoot(CB_ASSETS_DIR);
+    text::setFontFolder(CB_ASSETS_DIR "/fonts");
     fs::path dataDir = fs::temp_directory_path() / ("cb_book_module_" + std::to_string(getpid()));
     LocalRecord::setDataDir(dataDir.string());
     LocalRecord::forgetOpenRecords();

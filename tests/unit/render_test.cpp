@@ -11,6 +11,7 @@
 #include "platform/library/Library.h"
 #include "platform/render/ColourCount.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextLayout.h"
 
 using namespace cb;
 
@@ -20,6 +21,7 @@ struct Render : ::testing::Test {
     Ref<Stage> stage = std::make_shared<Stage>();
     void SetUp() override {
         Library::setAssetRoot(CB_ASSETS_DIR);
+        text::setFontFolder(CB_ASSETS_DIR "/fonts");
         ClassRegistry::clear();
         DisplayObject::takeDirty();
     }
