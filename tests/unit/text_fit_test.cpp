@@ -88,6 +88,7 @@ class TextFit : public ::testing::Test {
         savedRoot = Library::assetRoot();
         ClassRegistry::clear();
         Library::setAssetRoot(CB_ASSETS_DIR);
+        text::setFontFolder(CB_ASSETS_DIR "/fonts");
     }
     void TearDown() override {
         ClassRegistry::clear();
