@@ -8,9 +8,7 @@ set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
 out=${1:-"$here/../assets/coloringbook/sounds"}
-mkdir -p "$out"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+. "$here/soundkit.sh"
 
 # Every file: mono, 22050 Hz, modest Vorbis quality.
 enc="-r 22050 -c 1 -C 3"

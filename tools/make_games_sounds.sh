@@ -9,9 +9,7 @@ set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
 out=${1:-"$here/../assets/host/sounds"}
-mkdir -p "$out"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+. "$here/soundkit.sh"
 
 voice="-v en+f3 -s 125 -p 60"
 enc="-r 22050 -c 1 -C 1"

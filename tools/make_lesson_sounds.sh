@@ -12,9 +12,7 @@ set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
 out=${1:-"$here/../assets/host/sounds"}
-mkdir -p "$out"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+. "$here/soundkit.sh"
 
 voice="-v en+f3 -s 120 -p 60"
 enc="-r 22050 -c 1 -C 1"
@@ -88,7 +86,7 @@ for line in "red apple" "blue whale" "yellow sun" "green frog" "orange carrot" "
     colour=${line%% *}
     thing=${line#* }
     sing "$t" 85 "$colour, $colour,"
-    sing "$(echo "$t + 2" | bc)" 55 "$colour $thing!"
+    sing "$((t + 2))" 55 "$colour $thing!"
     t=$((t + 4))
 done
 sing "$t" 75 "Colours everywhere! Hooray!"

@@ -8,9 +8,7 @@ set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
 out=${1:-"$here/../assets/host/sounds"}
-mkdir -p "$out"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+. "$here/soundkit.sh"
 
 enc="-r 22050 -c 1 -C 3"
 
