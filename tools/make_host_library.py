@@ -6,9 +6,10 @@ frame where a frame has no label, in this timeline; the scenes with their
 lengths and labels are in tools/host/hostlib.py. Each screen's part lives in
 its own module in tools/host/. Run: python3 tools/make_host_library.py
 """
-import json
 import os
 import sys
+
+import svgkit
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "host"))
@@ -36,7 +37,5 @@ hostlib.symbols.append({
     "sounds": hostlib.sounds,
 })
 
-with open(OUT, "w") as f:
-    json.dump({"symbols": hostlib.symbols}, f, indent=1)
-    f.write("\n")
+svgkit.write_library(OUT, hostlib.symbols)
 print("wrote", os.path.relpath(OUT), "with", hostlib.TOTAL, "frames")

@@ -8,6 +8,9 @@ win picture. Run: python3 tools/make_match_art.py
 import math
 import os
 
+import svgkit
+from svgkit import nums
+
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "host", "art")
 
 # name, fill, outline, face (dark faces on light colours, light on dark ones)
@@ -27,25 +30,24 @@ COLOURS = [
 
 
 def svg(w, h, body):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
-            % (w, h, w, h)) + body + "</svg>\n"
+    return svgkit.document(w, h, [body.rstrip("\n")])
 
 
 def face(cx, cy, col, size=1.0):
     e = 2.6 * size
-    return ('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s"/>\n'
-            '<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s"/>\n'
-            '<path d="M%.1f %.1f Q%.1f %.1f %.1f %.1f" fill="none" stroke="%s" stroke-width="%.1f" '
+    return ('<circle cx="%s" cy="%s" r="%s" fill="%s"/>\n'
+            '<circle cx="%s" cy="%s" r="%s" fill="%s"/>\n'
+            '<path d="M%s %s Q%s %s %s %s" fill="none" stroke="%s" stroke-width="%s" '
             'stroke-linecap="round"/>\n'
-            % (cx - 7 * size, cy - 2 * size, e, col, cx + 7 * size, cy - 2 * size, e, col,
+            % nums(cx - 7 * size, cy - 2 * size, e, col, cx + 7 * size, cy - 2 * size, e, col,
                cx - 7 * size, cy + 5 * size, cx, cy + 12 * size, cx + 7 * size, cy + 5 * size,
                col, 2.6 * size))
 
 
 def cheeks(cx, cy, size=1.0):
-    return ('<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="#ff6f91" opacity="0.45"/>\n'
-            '<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="#ff6f91" opacity="0.45"/>\n'
-            % (cx - 12 * size, cy + 5 * size, 3.5 * size, 2.4 * size,
+    return ('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#ff6f91" opacity="0.45"/>\n'
+            '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#ff6f91" opacity="0.45"/>\n'
+            % nums(cx - 12 * size, cy + 5 * size, 3.5 * size, 2.4 * size,
                cx + 12 * size, cy + 5 * size, 3.5 * size, 2.4 * size))
 
 
@@ -66,7 +68,7 @@ def star_points(cx, cy, outer, inner, n=5):
     for k in range(2 * n):
         r = outer if k % 2 == 0 else inner
         a = -math.pi / 2 + k * math.pi / n
-        pts.append("%.1f,%.1f" % (cx + r * math.cos(a), cy + r * math.sin(a)))
+        pts.append("%s,%s" % nums(cx + r * math.cos(a), cy + r * math.sin(a)))
     return " ".join(pts)
 
 
@@ -114,9 +116,9 @@ def background():
         y = (1 - t) ** 2 * y0 + 2 * t * (1 - t) * 40 + t * t * y1
         col = COLOURS[n % 11][1] if COLOURS[n % 11][0] not in ("white", "black", "grey") \
             else "#ffd54f"
-        body.append('<polygon points="%.1f,%.1f %.1f,%.1f %.1f,%.1f" fill="%s" stroke="#ffffff" '
+        body.append('<polygon points="%s,%s %s,%s %s,%s" fill="%s" stroke="#ffffff" '
                     'stroke-width="1.5" stroke-linejoin="round"/>\n'
-                    % (x - 11, y, x + 11, y + 1, x, y + 22, col))
+                    % nums(x - 11, y, x + 11, y + 1, x, y + 22, col))
     # The shelf the counters stand on.
     body.append('<rect x="28" y="390" width="744" height="80" rx="24" fill="#ffffff" '
                 'opacity="0.75" stroke="#ffffff" stroke-width="3"/>\n')
@@ -171,8 +173,8 @@ def win_rays():
     for k in range(12):
         a0 = k * math.pi / 6 - 0.12
         a1 = k * math.pi / 6 + 0.12
-        body.append('<polygon points="170,150 %.1f,%.1f %.1f,%.1f" fill="%s" opacity="0.55"/>\n'
-                    % (170 + 170 * math.cos(a0), 150 + 150 * math.sin(a0),
+        body.append('<polygon points="170,150 %s,%s %s,%s" fill="%s" opacity="0.55"/>\n'
+                    % nums(170 + 170 * math.cos(a0), 150 + 150 * math.sin(a0),
                        170 + 170 * math.cos(a1), 150 + 150 * math.sin(a1),
                        "#fff59d" if k % 2 else "#ffcc80"))
     for k, (x, y) in enumerate([(40, 60), (300, 50), (60, 240), (290, 250), (170, 18),
@@ -205,8 +207,7 @@ def main():
         files["match_star_%s.svg" % name] = star(fill, line, fc)
         files["match_counter_%s.svg" % name] = counter(fill, line)
     for name, text in sorted(files.items()):
-        with open(os.path.join(OUT, name), "w") as f:
-            f.write(text)
+        svgkit.write(os.path.join(OUT, name), text)
     print("wrote", len(files), "files")
 
 

@@ -18,6 +18,9 @@ import math
 import os
 import random
 
+import svgkit
+from svgkit import num
+
 PIC_W, PIC_H = 480, 360
 COLS, ROWS = 4, 3
 CELL = 120
@@ -443,17 +446,12 @@ def piece_outline(edges, r, c):
     return poly, sides
 
 
-def fmt(v):
-    s = f"{v:.2f}".rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
-
-
 def poly_path(poly, ox, oy):
-    return "M" + " L".join(f"{fmt(x - ox)} {fmt(y - oy)}" for x, y in poly) + " Z"
+    return "M" + " L".join(f"{num(x - ox)} {num(y - oy)}" for x, y in poly) + " Z"
 
 
 def outline_path(sides, ox, oy):
-    p = lambda q: f"{fmt(q[0] - ox)} {fmt(q[1] - oy)}"  # noqa: E731
+    p = lambda q: f"{num(q[0] - ox)} {num(q[1] - oy)}"  # noqa: E731
     d = "M" + p(sides[0][0][0])
     for pts, bez in sides:
         if bez is None:
@@ -462,11 +460,6 @@ def outline_path(sides, ox, oy):
             for b in bez:
                 d += " C" + p(b[1]) + " " + p(b[2]) + " " + p(b[3])
     return d + " Z"
-
-
-def svg_doc(w, h, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-            + "\n".join(body) + "\n</svg>\n")
 
 
 def cut(scene, clip):
@@ -488,8 +481,7 @@ def main():
     scene = jitter(build_scene())
     frame = rect(0, 0, PIC_W, PIC_H)
     body = [f'<path d="{poly_path(p, 0, 0)}" fill="{c}"/>' for c, p in cut(scene, frame)]
-    with open(os.path.join(args.out, "picture.svg"), "w") as f:
-        f.write(svg_doc(PIC_W, PIC_H, body))
+    svgkit.write_svg(os.path.join(args.out, "picture.svg"), PIC_W, PIC_H, body)
 
     edges = build_edges()
     layout = []
@@ -502,19 +494,17 @@ def main():
             w, h = math.ceil(bx1) + MARGIN - ox, math.ceil(by1) + MARGIN - oy
             body = [f'<path d="{poly_path(p, ox, oy)}" fill="{col}"/>' for col, p in cut(scene, poly)]
             body.append(f'<path d="{outline_path(sides, ox, oy)}" fill="none" stroke="{OUTLINE}" '
-                        f'stroke-width="{fmt(OUTLINE_W)}" stroke-linejoin="round"/>')
+                        f'stroke-width="{num(OUTLINE_W)}" stroke-linejoin="round"/>')
             name = f"piece{idx}"
-            with open(os.path.join(args.out, name + ".svg"), "w") as f:
-                f.write(svg_doc(w, h, body))
+            svgkit.write_svg(os.path.join(args.out, name + ".svg"), w, h, body)
             layout.append({"name": name, "x": ox, "y": oy, "width": w, "height": h})
     slots = [f'<rect x="0" y="0" width="{PIC_W}" height="{PIC_H}" fill="{SLOT_TONES[0]}"/>']
     for r in range(ROWS):
         for c in range(COLS):
             _, sides = piece_outline(edges, r, c)
             slots.append(f'<path d="{outline_path(sides, 0, 0)}" fill="{SLOT_TONES[(r + c) % 2]}" '
-                         f'stroke="{SLOT_RIM}" stroke-width="{fmt(SLOT_RIM_W)}" stroke-linejoin="round"/>')
-    with open(os.path.join(args.out, "slots.svg"), "w") as f:
-        f.write(svg_doc(PIC_W, PIC_H, slots))
+                         f'stroke="{SLOT_RIM}" stroke-width="{num(SLOT_RIM_W)}" stroke-linejoin="round"/>')
+    svgkit.write_svg(os.path.join(args.out, "slots.svg"), PIC_W, PIC_H, slots)
     with open(os.path.join(args.out, "pieces.json"), "w") as f:
         json.dump(layout, f, indent=1)
         f.write("\n")

@@ -17,6 +17,9 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 ASSETS = os.path.join(ROOT, "assets", "coloringbook")
 OUT = os.path.join(ASSETS, "book.json")
 
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+import svgkit  # noqa: E402
+
 TOTAL = 465
 CLOSING = 446  # "stopFrameAndBack"; the last page screen is 444
 SET_MENUS = {1: 60, 2: 64, 3: 71, 4: 76, 5: 82, 6: 88}
@@ -181,9 +184,7 @@ def main():
          frames=TOTAL, labels=labels)
 
     palette()
-    with open(OUT, "w") as f:
-        json.dump({"symbols": symbols}, f, indent=1)
-        f.write("\n")
+    svgkit.write_library(OUT, symbols)
     print("wrote %s: %d symbols, %d of 69 pages placed" % (OUT, len(symbols), len(page_layer)))
 
 

@@ -9,7 +9,6 @@ variants of sets 1 to 6 share one timeline and differ only in class name,
 from which SaleClip takes the set menu it returns to.
 Run after changing the layout: python3 coloringbook/tools/make_page_library.py
 """
-import json
 import math
 import os
 import sys
@@ -21,6 +20,7 @@ OUT = os.path.join(ROOT, "assets", "coloringbook", "pages.json")
 # The page classes come from the page catalogue, read as the book's generator reads it.
 sys.path.insert(0, HERE)
 from make_book_library import read_catalogue  # noqa: E402
+import svgkit  # noqa: E402  (on the path make_book_library sets)
 # The reward clip of each set, 1 to 6.
 REWARD_CLIPS = ["Symbol243_242", "Symbol243copy_408", "Symbol243copy2_561", "Symbol24_3_730",
                 "Symbol24_3copy_974", "Symbol243copy3_1358"]
@@ -201,9 +201,6 @@ for row in read_catalogue():
     add({"class": picture, "kind": "picture", "svg": svg})
     page(row["cls"], picture, row["set"])
 
-with open(OUT, "w") as f:
-    # One symbol a line: small, and a change shows as the lines of its symbols.
-    f.write('{"symbols": [\n')
-    f.write(",\n".join(json.dumps(sym, separators=(",", ":")) for sym in symbols))
-    f.write("\n]}\n")
+# One symbol a line: small, and a change shows as the lines of its symbols.
+svgkit.write_library(OUT, symbols, one_per_line=True)
 print("wrote %s: %d symbols" % (OUT, len(symbols)))

@@ -7,7 +7,7 @@ Page 4: the rainbow fish shines; all the friends together.
 """
 import math
 
-from svgkit import (INK, at, circle, ellipse, eye, g, heart, line, path, polygon, rect, sparkle,
+from drawkit import (INK, at, circle, ellipse, eye, g, heart, line, num, nums, path, polygon, rect, sparkle,
                     star, wave_path)
 
 RAINBOW = ["#e53935", "#fb8c00", "#fdd835", "#43a047", "#1e88e5", "#8e24aa"]
@@ -38,7 +38,7 @@ def fish(x, y, s=1.0, colours=0, mood="normal", flip=False):
     p.append(ellipse(0, 0, 46, 30, "#ffffff" if full else PALE, INK, 3))
     for i, (sx, sy) in enumerate(SCALES):
         filled = i < colours
-        p.append(path("M%f,%f a8,8 0 0 1 16,0 a8,8 0 0 1 -16,0 Z" % (sx - 8, sy),
+        p.append(path("M%s,%s a8,8 0 0 1 16,0 a8,8 0 0 1 -16,0 Z" % nums(sx - 8, sy),
                       RAINBOW[i] if filled else PALE, INK if filled else PALE_LINE, 2))
     p.append(eye(28, -8, 7, mood))
     if mood == "sad":
@@ -53,10 +53,10 @@ def crab(x, y, s=1.0):
     p = []
     for side in (-1, 1):
         for i in range(3):
-            p.append(path("M%f,-16 l%f,6 l%f,10" % (side * (10 + i * 7), side * 12, side * 4),
+            p.append(path("M%s,-16 l%s,6 l%s,10" % nums(side * (10 + i * 7), side * 12, side * 4),
                           "none", INK, 3))
         p.append(line(side * 20, -26, side * 36, -42, RED, 5))
-        p.append(path("M%f,-42 a12,12 0 1 1 %f,-12 L%f,-44 Z" % (side * 30, side * 18, side * 38),
+        p.append(path("M%s,-42 a12,12 0 1 1 %s,-12 L%s,-44 Z" % nums(side * 30, side * 18, side * 38),
                       RED, INK, 2.5))
         p.append(line(side * 8, -34, side * 11, -50, INK, 2.5))
         p.append(circle(side * 11, -53, 6, "#ffffff", INK, 2))
@@ -70,7 +70,7 @@ def starfish(x, y, r):
     return (polygon(star(x, y, r, r * 0.48), ORANGE, INK, 3) +
             circle(x - r * 0.55, y + r * 0.1, 2.5, "#ffe0b2") + circle(x + r * 0.5, y + r * 0.25, 2.5, "#ffe0b2") +
             eye(x - r * 0.17, y - r * 0.1, r * 0.12, "happy") + eye(x + r * 0.17, y - r * 0.1, r * 0.12, "happy") +
-            path("M%f,%f Q%f,%f %f,%f" % (x - r * 0.15, y + r * 0.1, x, y + r * 0.3, x + r * 0.15, y + r * 0.1),
+            path("M%s,%s Q%s,%s %s,%s" % nums(x - r * 0.15, y + r * 0.1, x, y + r * 0.3, x + r * 0.15, y + r * 0.1),
                  "none", INK, 2))
 
 
@@ -84,7 +84,7 @@ def pufferfish(x, y, r, flip=False):
     p += [polygon([(-r + 4, 0), (-r - 14, -12), (-r - 14, 12)], YELLOW, INK, 2.5),
           circle(0, 0, r, YELLOW, INK, 3), ellipse(0, r * 0.4, r * 0.6, r * 0.35, "#fff59d"),
           eye(r * 0.4, -r * 0.25, r * 0.2, "normal"), circle(r * 0.75, r * 0.2, r * 0.1, "none", INK, 2),
-          path("M-10,%f q-6,8 0,14" % (r * 0.05), "none", "#f9a825", 3)]
+          path("M-10,%s q-6,8 0,14" % (num(r * 0.05)), "none", "#f9a825", 3)]
     return g(*p, transform=at(x, y, 1, flip))
 
 
@@ -119,7 +119,7 @@ def octopus(x, y, s=1.0):
     for i in range(8):
         dx = -30 + i * 60 / 7
         bend = 10 if i % 2 == 0 else -10
-        arm = "M%f,14 q%f,20 %f,34 q%f,12 %f,22" % (dx, bend, dx * 0.5, -bend, dx * 0.4 + bend * 0.5)
+        arm = "M%s,14 q%s,20 %s,34 q%s,12 %s,22" % nums(dx, bend, dx * 0.5, -bend, dx * 0.4 + bend * 0.5)
         p.append(path(arm, "none", INK, 13))
         p.append(path(arm, "none", PURPLE, 8))
     p += [ellipse(0, -4, 36, 32, PURPLE, INK, 3),
@@ -133,19 +133,19 @@ def octopus(x, y, s=1.0):
 
 def sea(w, h, sand_top):
     p = [rect(0, 0, w, h, SEA_LOW), rect(0, 0, w, h * 0.45, SEA_TOP),
-         path("M0,%f %s V0 H0 Z" % (h * 0.45, wave_path(0, w, h * 0.45, 5, 5)), SEA_TOP)]
+         path("M0,%s %s V0 H0 Z" % nums(h * 0.45, wave_path(0, w, h * 0.45, 5, 5)), SEA_TOP)]
     for i in range(3):
         x0 = 20 + i * w / 3
         p.append(polygon([(x0, 0), (x0 + 24, 0), (x0 + 50, sand_top), (x0 + 14, sand_top)],
                          "#ffffff", opacity=0.15))
-    p.append(path("M0,%f %s V%f H0 Z" % (sand_top, wave_path(0, w, sand_top, 6, 4), h), SAND))
+    p.append(path("M0,%s %s V%s H0 Z" % nums(sand_top, wave_path(0, w, sand_top, 6, 4), h), SAND))
     for i in range(int(w // 50)):
         p.append(circle(22 + i * 50 + (i % 2) * 14, sand_top + 18 + (i % 3) * 12, 2.5, SAND_DARK))
     return "".join(p)
 
 
 def weed(x, y, height, colour=WEED):
-    d = "M%f,%f q-12,%f 0,%f q12,%f 0,%f" % (x, y, -height / 4, -height / 2, -height / 4,
+    d = "M%s,%s q-12,%s 0,%s q12,%s 0,%s" % nums(x, y, -height / 4, -height / 2, -height / 4,
                                              -height / 2)
     return path(d, "none", INK, 11) + path(d, "none", colour, 7)
 
@@ -251,7 +251,7 @@ def p4_friends(w, h):
 def mascot(x, y, flip=False):
     """The header's little rainbow fish."""
     return g(fish(0, 0, 0.36, 6, "happy"),
-             transform="translate(%f,%f)%s" % (x, y, " scale(-1,1)" if flip else ""))
+             transform="translate(%s,%s)%s" % nums(x, y, " scale(-1,1)" if flip else ""))
 
 
 THEME = {"frame": "#2a8fd6", "paper": "#eef9ff", "mascot": mascot,

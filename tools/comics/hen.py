@@ -7,7 +7,7 @@ Page 4: a blue sky with the sun out; a rainbow over the two friends.
 """
 import math
 
-from svgkit import (INK, at, circle, ellipse, eye, g, heart, line, path, polygon, polyline,
+from drawkit import (INK, at, circle, ellipse, eye, g, heart, line, num, nums, path, polygon, polyline,
                     rect, sparkle, wave_path)
 
 RED, RED_DARK, COMB = "#e53935", "#b71c1c", "#d81b60"
@@ -116,7 +116,7 @@ def sun(x, y, r):
     p += [circle(x, y, r, "#ffeb3b", INK, 3),
           eye(x - r * 0.35, y - r * 0.15, r * 0.14, "happy"),
           eye(x + r * 0.35, y - r * 0.15, r * 0.14, "happy"),
-          path("M%f,%f Q%f,%f %f,%f" % (x - r * 0.4, y + r * 0.25, x, y + r * 0.65, x + r * 0.4,
+          path("M%s,%s Q%s,%s %s,%s" % nums(x - r * 0.4, y + r * 0.25, x, y + r * 0.65, x + r * 0.4,
                                         y + r * 0.25), "none", INK, 3)]
     return "".join(p)
 
@@ -131,7 +131,7 @@ def flower(x, y, petals):
 
 def ground(w, h, top):
     p = [rect(0, top, w, h - top, GRASS),
-         path("M0,%f %s V%f H0 Z" % (top, wave_path(0, w, top, 4, 6), h), GRASS)]
+         path("M0,%s %s V%s H0 Z" % nums(top, wave_path(0, w, top, 4, 6), h), GRASS)]
     for i in range(int(w // 40)):
         gx = 20 + i * 40 + (i % 3) * 6
         gy = top + 22 + (i % 2) * 30
@@ -166,14 +166,13 @@ def grey_sky(w, h):
 
 def half_painted_sky(w, h, edge):
     """Blue on the left of `edge` (x), with a wavy painted border; grey beyond."""
-    d = "M0,0 H%f Q%f,%f %f,%f T%f,%f T%f,%f V%f H0 Z" % (
-        edge, edge + 18, h * 0.12, edge, h * 0.25, edge, h * 0.5, edge, h * 0.75, h)
+    d = "M0,0 H%s Q%s,%s %s,%s T%s,%s T%s,%s V%s H0 Z" % nums(edge, edge + 18, h * 0.12, edge, h * 0.25, edge, h * 0.5, edge, h * 0.75, h)
     return rect(0, 0, w, h, GREY_SKY) + path(d, BLUE_SKY)
 
 
 def swoosh(x0, y0, x1, y1, bend, sw=22):
     mx, my = (x0 + x1) / 2, (y0 + y1) / 2 - bend
-    return path("M%f,%f Q%f,%f %f,%f" % (x0, y0, mx, my, x1, y1), "none", BLUE_SKY, sw)
+    return path("M%s,%s Q%s,%s %s,%s" % nums(x0, y0, mx, my, x1, y1), "none", BLUE_SKY, sw)
 
 
 def drops(x, y, n, colour=BLUE_PAINT):
@@ -269,7 +268,7 @@ def rainbow(cx, cy, r):
     p = []
     for i, c in enumerate(colours):
         rr = r - i * 10
-        p.append(path("M%f,%f A%f,%f 0 0 1 %f,%f" % (cx - rr, cy, rr, rr, cx + rr, cy), "none", c, 10))
+        p.append(path("M%s,%s A%s,%s 0 0 1 %s,%s" % nums(cx - rr, cy, rr, rr, cx + rr, cy), "none", c, 10))
     return "".join(p)
 
 
@@ -278,7 +277,7 @@ def p4_rainbow(w, h):
     return (rect(0, 0, w, h, BLUE_SKY) + rainbow(w / 2, top + 10, w / 2 - 30) +
             cloud(20, top - 20, 0.9, "#ffffff") + cloud(w - 92, top - 20, 0.9, "#ffffff") +
             ground(w, h, top) +
-            path("M%f,%f q14,-8 28,0 q-6,10 -28,0 Z" % (w * 0.84 - 58, h - 30), BLUE_PAINT) +
+            path("M%s,%s q14,-8 28,0 q-6,10 -28,0 Z" % nums(w * 0.84 - 58, h - 30), BLUE_PAINT) +
             paint_pot(w * 0.84, h - 30, 0.8, full=False, tipped=True) +
             hen(w * 0.4, h - 26, 0.95, "happy") + chick(w * 0.58, h - 26, 1.0, "happy", True) +
             heart(w * 0.5, h - 160, 1.1, "#ff5252"))
@@ -289,7 +288,7 @@ def mascot(x, y, flip=False):
     return g(circle(0, 0, 13, RED, INK, 2.5), circle(-6, -13, 5, COMB, INK, 1.5),
              circle(2, -15, 5, COMB, INK, 1.5), circle(0, 0, 11.5, RED),
              polygon([(11, -3), (22, 1), (11, 5)], BEAK, INK, 2), eye(4, -2, 3.5, "happy"),
-             transform="translate(%f,%f)%s" % (x, y, " scale(-1,1)" if flip else ""))
+             transform="translate(%s,%s)%s" % nums(x, y, " scale(-1,1)" if flip else ""))
 
 
 THEME = {"frame": "#e8453c", "paper": "#fff8e7", "mascot": mascot,

@@ -7,7 +7,8 @@ control, beneath the comic there, shows through and takes the touch. Between
 x 240 and 560 below y 430 the advert banner may lie, so the panels end above
 it and no control sits there.
 """
-from svgkit import INK, at, circle, el, fmt, g, path, polygon, rect
+from drawkit import INK, at, circle, g, path, polygon, rect
+from svgkit import document, el, num  # tools/ is on the path drawkit sets
 
 W, H = 800, 480
 NOTCH = 88  # the empty top-left corner, clear of the 80 x 80 the host needs
@@ -22,17 +23,12 @@ CLOSE_AT = (726, 18)
 CLOSE_SIZE = 56
 
 
-def svg_doc(w, h, body):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" '
-            'viewBox="0 0 %d %d">\n%s\n</svg>\n' % (w, h, w, h, body))
-
-
 def notched(inset, notch):
     """The page outline, inset from the edges, without its top-left corner."""
     a, b = inset, notch
     return ("M%s,%s V%s H%s V%s H%s V%s Q%s,%s %s,%s Z" % (
-        fmt(a), fmt(b + 8), fmt(H - a), fmt(W - a), fmt(a), fmt(b + 8), fmt(b - 8),
-        fmt(b + 8), fmt(b + 8), fmt(b - 8), fmt(b + 8)))
+        num(a), num(b + 8), num(H - a), num(W - a), num(a), num(b + 8), num(b - 8),
+        num(b + 8), num(b + 8), num(b - 8), num(b + 8)))
 
 
 def panel_boxes(n):
@@ -57,7 +53,7 @@ def page(theme, number, count, scenes):
     for (x, y, w, h), scene in zip(panel_boxes(len(scenes)), scenes):
         parts.append(g(scene(w, h), transform=at(x, y)))
         parts.append(rect(x, y, w, h, "none", INK, 5, rx=6))
-    return svg_doc(W, H, "\n".join(parts))
+    return document(W, H, parts)
 
 
 def arrow(colour, dark, pointing_right, pressed):
@@ -69,7 +65,7 @@ def arrow(colour, dark, pointing_right, pressed):
              rect(2, 2 + dy, w - 4, h - 8, body, INK, 3, rx=24),
              el("ellipse", cx=w / 2, cy=15 + dy, rx=24, ry=7, fill="#ffffff", opacity=0.3),
              polygon([(x, y + dy) for x, y in tip], "#ffffff", INK, 3)]
-    return svg_doc(w, h, "\n".join(parts))
+    return document(w, h, parts)
 
 
 def close_button(pressed):
@@ -77,11 +73,11 @@ def close_button(pressed):
     c = s / 2
     dy = 2 if pressed else 0
     cross = "M%s,%s L%s,%s M%s,%s L%s,%s" % (
-        fmt(c - 10), fmt(c - 10 + dy), fmt(c + 10), fmt(c + 10 + dy),
-        fmt(c + 10), fmt(c - 10 + dy), fmt(c - 10), fmt(c + 10 + dy))
+        num(c - 10), num(c - 10 + dy), num(c + 10), num(c + 10 + dy),
+        num(c + 10), num(c - 10 + dy), num(c - 10), num(c + 10 + dy))
     parts = [circle(c, c + 1.5, c - 1, "#8c1c1c"),
              circle(c, c + dy, c - 3, "#c23a3a" if pressed else "#ff4d4d", INK, 2.5),
              el("ellipse", cx=c, cy=c - 10 + dy, rx=15, ry=7, fill="#ffffff", opacity=0.3),
              path(cross, "none", "#8c1c1c", 12),
              path(cross, "none", "#ffffff", 6)]
-    return svg_doc(s, s, "\n".join(parts))
+    return document(s, s, parts)

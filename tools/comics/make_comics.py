@@ -4,12 +4,12 @@ assets/comics/s3 (the little red hen) and assets/comics/s4 (the rainbow fish).
 
 Run after changing a drawing: python3 tools/comics/make_comics.py
 """
-import json
 import os
 
 import fish
 import hen
 import layout
+from svgkit import write, write_library, write_markdown  # tools/ is on the path drawkit sets
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..", "..", "assets", "comics")
@@ -19,11 +19,6 @@ COMICS = [
     ("s3", "ComicsS3", hen, "comics_s3.json"),
     ("s4", "ComicsS4", fish, "comics_s4.json"),
 ]
-
-
-def write(folder, name, text):
-    with open(os.path.join(folder, name), "w") as f:
-        f.write(text)
 
 
 def build(folder_name, prefix, story, library):
@@ -39,7 +34,7 @@ def build(folder_name, prefix, story, library):
 
     for i, scenes in enumerate(story.PAGES):
         svg = "page%d.svg" % (i + 1)
-        write(folder, svg, layout.page(theme, i + 1, count, scenes))
+        write(os.path.join(folder, svg), layout.page(theme, i + 1, count, scenes))
         shape("%sPage%d" % (prefix, i + 1), svg)
         files.append((svg, "%d x %d" % (layout.W, layout.H),
                       "page %d, %d panels: %s" % (i + 1, len(scenes), story.DESCRIPTIONS[i])))
@@ -51,10 +46,10 @@ def build(folder_name, prefix, story, library):
         for state, pressed in (("up", False), ("down", True)):
             svg = "%s_%s.svg" % (kind.lower(), state)
             if kind == "Close":
-                write(folder, svg, layout.close_button(pressed))
+                write(os.path.join(folder, svg), layout.close_button(pressed))
                 size = "%d x %d" % (layout.CLOSE_SIZE, layout.CLOSE_SIZE)
             else:
-                write(folder, svg, layout.arrow(theme["arrow"], theme["arrow_dark"],
+                write(os.path.join(folder, svg), layout.arrow(theme["arrow"], theme["arrow_dark"],
                                                 kind == "Next", pressed))
                 size = "%d x %d" % layout.ARROW_SIZE
             shape("%s%s%s" % (prefix, kind, state.capitalize()), svg)
@@ -69,9 +64,7 @@ def build(folder_name, prefix, story, library):
     symbols.append({"class": prefix + "Main", "kind": "clip", "frames": count,
                     "layers": [{"instances": pages}, {"instances": buttons}]})
 
-    with open(os.path.join(folder, library), "w") as f:
-        json.dump({"symbols": symbols}, f, indent=1)
-        f.write("\n")
+    write_library(os.path.join(folder, library), symbols)
 
     doc = ["# %s artwork" % prefix, "",
            story.__doc__.strip().splitlines()[0], "",
@@ -79,7 +72,7 @@ def build(folder_name, prefix, story, library):
            "one page per frame)." % (library, prefix), "",
            "| file | size (px) | shows |", "|---|---|---|"]
     doc += ["| %s | %s | %s |" % f for f in files]
-    write(folder, "README.md", "\n".join(doc) + "\n")
+    write_markdown(os.path.join(folder, "README.md"), doc)
     print("wrote", os.path.relpath(folder), "with", count, "pages")
 
 

@@ -6,8 +6,13 @@ script it writes the board's artwork, assets/host/art/board_*.svg:
 python3 tools/host/board.py"""
 import math
 import os
+import sys
 
 from hostlib import *
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import svgkit  # noqa: E402
+from svgkit import num, nums  # noqa: E402
 
 ART = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "host", "art")
 
@@ -101,13 +106,8 @@ def hexc(rgb):
     return "#%06x" % rgb
 
 
-def svg(w, h, body):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
-            % (w, h, w, h) + "\n".join(body) + "\n</svg>\n")
-
-
-def pts(points):
-    return " ".join("%.2f,%.2f" % p for p in points)
+svg = svgkit.document
+pts = svgkit.points
 
 
 def background():
@@ -173,7 +173,7 @@ def size_back(lit):
 
 
 def dot(width):
-    return svg(56, 56, ['<circle cx="28" cy="28" r="%g" fill="#2b3a67"/>' % (width / 2)])
+    return svg(56, 56, ['<circle cx="28" cy="28" r="%s" fill="#2b3a67"/>' % (num(width / 2))])
 
 
 def eraser():
@@ -223,9 +223,9 @@ def picture(name):
     if name == "sun":
         for i in range(8):
             a = i * math.pi / 4
-            b.append('<line x1="%.1f" y1="%.1f" x2="%.1f" y2="%.1f" stroke="#ff9f1c" '
+            b.append('<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="#ff9f1c" '
                      'stroke-width="4" stroke-linecap="round"/>'
-                     % (28 + 17 * math.cos(a), 28 + 17 * math.sin(a),
+                     % nums(28 + 17 * math.cos(a), 28 + 17 * math.sin(a),
                         28 + 25 * math.cos(a), 28 + 25 * math.sin(a)))
         b.append('<circle cx="28" cy="28" r="13" fill="#ffd21f" %s/>' % OUT)
         b.append('<circle cx="23" cy="26" r="1.8" fill="#3a2a1a"/>')
@@ -255,8 +255,8 @@ def picture(name):
         b.append('<ellipse cx="36" cy="46" rx="7" ry="3.5" fill="#3fae2a"/>')
         for i in range(6):
             a = i * math.pi / 3
-            b.append('<circle cx="%.1f" cy="%.1f" r="7.5" fill="#ff7eb6" %s/>'
-                     % (28 + 10 * math.cos(a), 22 + 10 * math.sin(a), OUT))
+            b.append('<circle cx="%s" cy="%s" r="7.5" fill="#ff7eb6" %s/>'
+                     % nums(28 + 10 * math.cos(a), 22 + 10 * math.sin(a), OUT))
         b.append('<circle cx="28" cy="22" r="6" fill="#ffd21f" %s/>' % OUT)
     elif name == "tree":
         b.append('<rect x="24" y="34" width="8" height="18" fill="#8b5a2b" %s/>' % OUT)
@@ -327,7 +327,7 @@ def pen_part(part):
     elif part == "a3":  # the body, with a rounded end
         end = pen_point(72, 0)
         body = ['<polygon points="%s" fill="#3b76fe"/>' % p((19, -8), (72, -8), (72, 8), (19, 8)),
-                '<circle cx="%.2f" cy="%.2f" r="8" fill="#3b76fe"/>' % end]
+                '<circle cx="%s" cy="%s" r="8" fill="#3b76fe"/>' % nums(end)]
     else:  # "a4": the paper wrapper
         body = ['<polygon points="%s" fill="#003d5a"/>' % p((34, -8.5), (60, -8.5), (60, 8.5),
                                                             (34, 8.5))]
@@ -347,8 +347,7 @@ def write_art():
     for part in ("a1", "a2", "a3", "a4"):
         files["board_pen_%s.svg" % part] = pen_part(part)
     for name, text in files.items():
-        with open(os.path.join(ART, name), "w") as f:
-            f.write(text)
+        svgkit.write(os.path.join(ART, name), text)
     print("wrote", len(files), "board artwork files")
 
 

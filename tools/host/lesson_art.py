@@ -5,6 +5,11 @@ so that one function can paint the same thing in several colours.
 Run: python3 tools/host/lesson_art.py"""
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import svgkit  # noqa: E402
+from svgkit import nums  # noqa: E402
 
 ART = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "host", "art")
 
@@ -34,47 +39,34 @@ def mix(a, b, t):
 
 
 def svg(name, w, h, body):
-    with open(os.path.join(ART, name), "w") as f:
-        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
-                % (w, h, w, h))
-        f.write(body.strip() + "\n</svg>\n")
+    svgkit.write_svg(os.path.join(ART, name), w, h, [body.strip()])
 
 
 def line(d, stroke, w=4):
-    return ('<path d="%s" fill="none" stroke="%s" stroke-width="%g" stroke-linecap="round" '
-            'stroke-linejoin="round"/>\n' % (d, stroke, w))
+    return svgkit.path(d, fill="none", stroke=stroke, stroke_width=w, stroke_linecap="round",
+                       stroke_linejoin="round") + "\n"
 
 
 def fillpath(d, fill, stroke, w=4):
-    return ('<path d="%s" fill="%s" stroke="%s" stroke-width="%g" stroke-linejoin="round"/>\n'
-            % (d, fill, stroke, w))
+    return svgkit.path(d, fill=fill, stroke=stroke, stroke_width=w, stroke_linejoin="round") + "\n"
 
 
 def circle(x, y, r, fill, stroke=None, w=4, opacity=None):
-    s = '<circle cx="%g" cy="%g" r="%g" fill="%s"' % (x, y, r, fill)
-    if stroke:
-        s += ' stroke="%s" stroke-width="%g"' % (stroke, w)
-    if opacity is not None:
-        s += ' opacity="%g"' % opacity
-    return s + "/>\n"
+    return svgkit.circle(x, y, r, fill=fill, stroke=stroke or None, stroke_width=w if stroke else None,
+                         opacity=opacity) + "\n"
 
 
 def ellipse(x, y, rx, ry, fill, stroke=None, w=4, rot=0, opacity=None):
-    s = '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="%s"' % (x, y, rx, ry, fill)
-    if stroke:
-        s += ' stroke="%s" stroke-width="%g"' % (stroke, w)
-    if rot:
-        s += ' transform="rotate(%g %g %g)"' % (rot, x, y)
-    if opacity is not None:
-        s += ' opacity="%g"' % opacity
-    return s + "/>\n"
+    return svgkit.ellipse(x, y, rx, ry, fill=fill, stroke=stroke or None,
+                          stroke_width=w if stroke else None,
+                          transform="rotate(%s %s %s)" % nums(rot, x, y) if rot else None,
+                          opacity=opacity) + "\n"
 
 
 def rect(x, y, w, h, fill, stroke=None, sw=4, rx=0):
-    s = '<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="%s"' % (x, y, w, h, rx, fill)
-    if stroke:
-        s += ' stroke="%s" stroke-width="%g" stroke-linejoin="round"' % (stroke, sw)
-    return s + "/>\n"
+    return svgkit.rect(x, y, w, h, rx, fill=fill, stroke=stroke or None,
+                       stroke_width=sw if stroke else None,
+                       stroke_linejoin="round" if stroke else None) + "\n"
 
 
 def shine(x, y, rx, ry, rot=-30):
@@ -85,7 +77,7 @@ def face(x, y, s=1.0, ink="#3a2410"):
     """Two eyes with a glint and a smile."""
     b = circle(x - 12 * s, y, 5 * s, ink) + circle(x + 12 * s, y, 5 * s, ink)
     b += circle(x - 10.5 * s, y - 1.8 * s, 1.7 * s, "#ffffff") + circle(x + 13.5 * s, y - 1.8 * s, 1.7 * s, "#ffffff")
-    b += line("M%g %g Q%g %g %g %g" % (x - 9 * s, y + 9 * s, x, y + 17 * s, x + 9 * s, y + 9 * s), ink, 3.2 * s)
+    b += line("M%s %s Q%s %s %s %s" % nums(x - 9 * s, y + 9 * s, x, y + 17 * s, x + 9 * s, y + 9 * s), ink, 3.2 * s)
     b += circle(x - 20 * s, y + 9 * s, 4.5 * s, "#ff6f8f", opacity=0.5) + circle(x + 20 * s, y + 9 * s, 4.5 * s, "#ff6f8f", opacity=0.5)
     return b
 
@@ -98,12 +90,12 @@ def blob(cx, cy, r, bumps, wobble, seed):
         a = 2 * math.pi * i / n
         rr = r * (1 + (wobble if i % 2 == 0 else -wobble * 0.4) * (0.7 + 0.3 * math.sin(seed + i * 1.7)))
         pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    d = "M%.1f %.1f " % pts[0]
+    d = "M%s %s " % nums(pts[0])
     for i in range(1, n + 1):
         p = pts[i % n]
         q = pts[(i - 1) % n]
         mx, my = (p[0] + q[0]) / 2, (p[1] + q[1]) / 2
-        d += "Q%.1f %.1f %.1f %.1f " % (q[0], q[1], mx, my)
+        d += "Q%s %s %s %s " % nums(q[0], q[1], mx, my)
     return d + "Z"
 
 
@@ -165,7 +157,7 @@ def sun(c, d):
     b = ""
     for i in range(12):
         a = i * math.pi / 6
-        b += line("M%.1f %.1f L%.1f %.1f" % (80 + 50 * math.cos(a), 80 + 50 * math.sin(a),
+        b += line("M%s %s L%s %s" % nums(80 + 50 * math.cos(a), 80 + 50 * math.sin(a),
                                               80 + 74 * math.cos(a), 80 + 74 * math.sin(a)), "#ffb000", 9)
     b += circle(80, 80, 46, c, d)
     return b + face(80, 76, 1.2, "#8a4a00")
@@ -458,7 +450,7 @@ def star():
     for i in range(10):
         a = -math.pi / 2 + i * math.pi / 5
         r = 74 if i % 2 == 0 else 32
-        pts.append("%.1f,%.1f" % (80 + r * math.cos(a), 84 + r * math.sin(a)))
+        pts.append("%s,%s" % nums(80 + r * math.cos(a), 84 + r * math.sin(a)))
     b = '<polygon points="%s" fill="#ffd21f" stroke="#b07800" stroke-width="5" stroke-linejoin="round"/>\n' % " ".join(pts)
     return b + face(80, 86, 0.9, "#8a4a00")
 
@@ -469,7 +461,7 @@ def sticker():
     for i in range(10):
         a = -math.pi / 2 + i * math.pi / 5
         r = 16 if i % 2 == 0 else 7
-        pts.append("%.1f,%.1f" % (24 + r * math.cos(a), 25 + r * math.sin(a)))
+        pts.append("%s,%s" % nums(24 + r * math.cos(a), 25 + r * math.sin(a)))
     return b + '<polygon points="%s" fill="#ff8a1c" stroke="#8a4300" stroke-width="2" stroke-linejoin="round"/>\n' % " ".join(pts)
 
 

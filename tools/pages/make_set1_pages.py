@@ -148,7 +148,7 @@ def flowerpot():
         P.region("#98c229", ellipse(cx, cy, rx, ry, rot))
         r = math.radians(rot)
         dx, dy = math.cos(r) * rx * 0.7, math.sin(r) * rx * 0.7
-        P.line("M%.1f %.1f L%.1f %.1f" % (cx - dx, cy - dy, cx + dx, cy + dy), 3)
+        P.line("M%s %s L%s %s" % nums(cx - dx, cy - dy, cx + dx, cy + dy), 3)
     leaf(248, 214, 40, 17, -35)
     leaf(358, 214, 40, 17, 35)
     leaf(274, 172, 32, 14, 30)
@@ -440,5 +440,5 @@ def train():
 if __name__ == "__main__":
     which = [int(a) for a in sys.argv[1:]] or sorted(PAGES)
     for n in which:
-        open(OUT % n, "w").write(PAGES[n]().svg())
+        PAGES[n]().write(OUT % n)
         print("wrote page%02d" % n)

@@ -38,7 +38,7 @@ def ground(y, amp=10, seed=0):
         pts = [(x, 2 * y - v) for x, v in pts]
     prev = (0, y)
     for (x, v) in pts:
-        d += " C%.1f %.1f %.1f %.1f %.1f %.1f" % (prev[0] + 50, prev[1], x - 50, v, x, v)
+        d += " C%s %s %s %s %s %s" % nums(prev[0] + 50, prev[1], x - 50, v, x, v)
         prev = (x, v)
     return path(d + " L600 400 L0 400 Z")
 
@@ -55,8 +55,8 @@ def ring(P, col, cx, cy, r0, r1):
 
 
 def circle_d(cx, cy, r):
-    return "M%s %s " % (fmt(cx + r), fmt(cy)) + " ".join(
-        "C%s %s %s %s %s %s" % tuple(fmt(v) for v in (c1 + c2 + p)) for (_, c1, c2, p) in arc_segs(cx, cy, r, 0, 360)[1:])
+    return "M%s %s " % (num(cx + r), num(cy)) + " ".join(
+        "C%s %s %s %s %s %s" % tuple(num(v) for v in (c1 + c2 + p)) for (_, c1, c2, p) in arc_segs(cx, cy, r, 0, 360)[1:])
 
 
 def tree(P, x, y, w=24, h=120, r=60, trunk=DBROWN, crown=GREEN):
@@ -77,7 +77,7 @@ def ticks(P, pts, w0, w1, at, k=0.7):
         ln = math.hypot(bx - ax, by - ay) or 1
         h = (w0 + (w1 - w0) * t) * k / 2
         nx, ny = -(by - ay) / ln * h, (bx - ax) / ln * h
-        P.line("M%.1f %.1f L%.1f %.1f" % (px - nx, py - ny, px + nx, py + ny), 3)
+        P.line("M%s %s L%s %s" % nums(px - nx, py - ny, px + nx, py + ny), 3)
 
 
 def eye(P, x, y, r=10, pupil=0.5, dx=2):
@@ -271,7 +271,7 @@ def frog():
     P.region(LRED, ellipse(505, 326, 12, 28))
     P.region(GREEN, pad_shape(290, 320, 190, 54, (68, 98)))                  # lily pad
     for a in (170, 210, 250, 290, 330, 10, 40):
-        P.line("M290 320 L%.1f %.1f" % (290 + 150 * math.cos(math.radians(a)), 320 + 42 * math.sin(math.radians(a))), 3)
+        P.line("M290 320 L%s %s" % nums(290 + 150 * math.cos(math.radians(a)), 320 + 42 * math.sin(math.radians(a))), 3)
     # the frog
     leg = ellipse(226, 292, 42, 26, -20)
     P.region(LEAF, leg, leg.mirror_x())                                       # folded hind legs
@@ -427,7 +427,7 @@ def ladybug():
                     break
                 pts.append(p)
             pts = pts[: max(2, int(len(pts) * 0.8))]
-            P.line("M%.1f %.1f L%.1f %.1f" % (pts[0] + pts[-1]), 3)
+            P.line("M%s %s L%s %s" % (nums(pts[0] + pts[-1])), 3)
     P.region(CYAN, ellipse(150, 262, 12, 14))                                # dew drop
     P.region(GREEN, ellipse(486, 358, 66, 20, -8))                           # small leaf
     P.line("M428 366 L540 350", 3)
@@ -580,7 +580,7 @@ def bicycle():
     for x in (160, 430):
         ring(P, DGREY, x, 290, 58, 70)
         for a in range(0, 360, 30):
-            P.line("M%.1f %.1f L%.1f %.1f" % (x + 8 * math.cos(math.radians(a)), 290 + 8 * math.sin(math.radians(a)),
+            P.line("M%s %s L%s %s" % nums(x + 8 * math.cos(math.radians(a)), 290 + 8 * math.sin(math.radians(a)),
                                               x + 58 * math.cos(math.radians(a)), 290 + 58 * math.sin(math.radians(a))), 3)
         P.region(LGREY, circle(x, 290, 13))
     P.region(GREY, ribbon([(404, 184), (418, 240), (430, 290)], 12, 10))     # fork
@@ -772,7 +772,7 @@ def wavy_top(y, h, amp, wl):
     x = 0
     up = True
     while x < 600:
-        d += " Q%.1f %.1f %.1f %d" % (x + wl / 4, y + h - amp if up else y + h + amp, x + wl / 2, y + h)
+        d += " Q%s %s %s %s" % nums(x + wl / 4, y + h - amp if up else y + h + amp, x + wl / 2, y + h)
         x += wl / 2
         up = not up
     return path(d + " L600 %d L0 %d Z" % (y, y))
@@ -789,8 +789,7 @@ def main(args):
                 s, n = a.split("/")
                 which.append((int(s), int(n)))
     for k in which:
-        with open(OUT % k, "w") as f:
-            f.write(PAGES[k]().svg())
+        PAGES[k]().write(OUT % k)
         print("wrote set%d/page%02d" % k)
 
 

@@ -63,7 +63,7 @@ def qpath(x0, y0, x1, y1, bend):
     mx, my = (x0 + x1) / 2, (y0 + y1) / 2
     dx, dy = x1 - x0, y1 - y0
     ln = math.hypot(dx, dy) or 1
-    return "M%.1f %.1f Q%.1f %.1f %.1f %.1f" % (x0, y0, mx - dy / ln * bend, my + dx / ln * bend, x1, y1)
+    return "M%s %s Q%s %s %s %s" % nums(x0, y0, mx - dy / ln * bend, my + dx / ln * bend, x1, y1)
 
 
 def scoop(cx, cy, r, bumps=4):
@@ -81,13 +81,13 @@ def scoop(cx, cy, r, bumps=4):
 
 def drip_band(x, y, w, h, drips, depth):
     """icing over the top of a cake tier: a band with round drips below"""
-    d = "M%.1f %.1f L%.1f %.1f L%.1f %.1f" % (x + w, y + h * 0.3, x + w, y, x, y)
-    d += " L%.1f %.1f" % (x, y + h)
+    d = "M%s %s L%s %s L%s %s" % nums(x + w, y + h * 0.3, x + w, y, x, y)
+    d += " L%s %s" % nums(x, y + h)
     step = w / drips
     for i in range(drips):
         xa = x + i * step
         dep = depth if i % 2 == 0 else depth * 0.55
-        d += " C%.1f %.1f %.1f %.1f %.1f %.1f" % (xa + step * 0.1, y + h + dep * 1.3, xa + step * 0.9, y + h + dep * 1.3, xa + step, y + h)
+        d += " C%s %s %s %s %s %s" % nums(xa + step * 0.1, y + h + dep * 1.3, xa + step * 0.9, y + h + dep * 1.3, xa + step, y + h)
     d += " Z"
     return path(d)
 
@@ -107,9 +107,9 @@ def cone_hatch(P, cx, top, half, tip, n=4):
         x = A[0] + (B[0] - A[0]) * i / (2 * n)
         p = (x, top)
         q = hit(p, dR, A, dL)
-        P.line("M%.1f %.1f L%.1f %.1f" % (p[0], p[1], q[0], q[1]), 3)
+        P.line("M%s %s L%s %s" % nums(p[0], p[1], q[0], q[1]), 3)
         q = hit(p, dL, B, dR)
-        P.line("M%.1f %.1f L%.1f %.1f" % (p[0], p[1], q[0], q[1]), 3)
+        P.line("M%s %s L%s %s" % nums(p[0], p[1], q[0], q[1]), 3)
 
 
 def ellipse_hatch(P, cx, cy, rx, ry, gap, slope, inset=3):
@@ -128,25 +128,25 @@ def ellipse_hatch(P, cx, cy, rx, ry, gap, slope, inset=3):
         if disc > 0:
             t0, t1 = (-b - math.sqrt(disc)) / (2 * a) + inset, (-b + math.sqrt(disc)) / (2 * a) - inset
             if t1 - t0 > 6:
-                P.line("M%.1f %.1f L%.1f %.1f" % (px + t0 * dx, py + t0 * dy, px + t1 * dx, py + t1 * dy), 3)
+                P.line("M%s %s L%s %s" % nums(px + t0 * dx, py + t0 * dy, px + t1 * dx, py + t1 * dy), 3)
         k += 1
 
 
 def sprinkles(P, pts, ln=8):
     for i, (x, y) in enumerate(pts):
         a = math.radians((i * 67) % 180)
-        P.line("M%.1f %.1f L%.1f %.1f" % (x - ln / 2 * math.cos(a), y - ln / 2 * math.sin(a),
+        P.line("M%s %s L%s %s" % nums(x - ln / 2 * math.cos(a), y - ln / 2 * math.sin(a),
                                           x + ln / 2 * math.cos(a), y + ln / 2 * math.sin(a)), 3)
 
 
 def cherry(P, x, y, r=12):
-    P.line("M%.1f %.1f C%.1f %.1f %.1f %.1f %.1f %.1f" % (x, y - r + 2, x, y - r - 8, x + 4, y - r - 14, x + 10, y - r - 18), 3)
+    P.line("M%s %s C%s %s %s %s %s %s" % nums(x, y - r + 2, x, y - r - 8, x + 4, y - r - 14, x + 10, y - r - 18), 3)
     P.region("#ff0000", circle(x, y, r))
 
 
 def heart(cx, cy, s):
     return path("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % tuple(
-        fmt(v) for v in (cx, cy - 0.45 * s,
+        num(v) for v in (cx, cy - 0.45 * s,
                          cx - 0.1 * s, cy - 0.9 * s, cx - 0.95 * s, cy - 0.85 * s, cx - 0.95 * s, cy - 0.3 * s,
                          cx - 0.95 * s, cy + 0.15 * s, cx - 0.4 * s, cy + 0.5 * s, cx, cy + 0.85 * s,
                          cx + 0.4 * s, cy + 0.5 * s, cx + 0.95 * s, cy + 0.15 * s, cx + 0.95 * s, cy - 0.3 * s,
@@ -312,12 +312,11 @@ def cupcakes():
         yt = base - h
         P.region(wrap, polygon((cx - wt, yt), (cx + wt, yt), (cx + wb, base), (cx - wb, base)))
         for k in range(-3, 4):
-            P.line("M%.1f %.1f L%.1f %.1f" % (cx + k * wt / 4, yt + 4, cx + k * wb / 4, base), 3)
+            P.line("M%s %s L%s %s" % nums(cx + k * wt / 4, yt + 4, cx + k * wb / 4, base), 3)
         P.region(icing, ellipse(cx, yt - 4, wt + 10, 24 * s))
         P.region(icing, ellipse(cx, yt - 30 * s, wt - 6, 22 * s))
         P.region(icing, ellipse(cx, yt - 54 * s, wt - 24, 20 * s))
-        P.region(icing, path("M%.1f %.1f C%.1f %.1f %.1f %.1f %.1f %.1f C%.1f %.1f %.1f %.1f %.1f %.1f Z" % (
-            cx - 24 * s, yt - 66 * s, cx - 18 * s, yt - 86 * s, cx, yt - 90 * s, cx + 4 * s, yt - 104 * s,
+        P.region(icing, path("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % nums(cx - 24 * s, yt - 66 * s, cx - 18 * s, yt - 86 * s, cx, yt - 90 * s, cx + 4 * s, yt - 104 * s,
             cx + 20 * s, yt - 90 * s, cx + 26 * s, yt - 80 * s, cx + 24 * s, yt - 66 * s)))
         sprinkles(P, [(cx - 40 * s, yt - 4), (cx + 36 * s, yt - 2), (cx - 6 * s, yt + 4), (cx + 20 * s, yt - 30 * s),
                       (cx - 26 * s, yt - 32 * s)])
@@ -466,8 +465,7 @@ def merlons(x, y, w, n, mh=18):
 def arch(x, y, w, h):
     """door or window: a rectangle with a round top, (x, y) its top left"""
     r = w / 2
-    return path("M%.1f %.1f L%.1f %.1f C%.1f %.1f %.1f %.1f %.1f %.1f L%.1f %.1f Z" % (
-        x, y + h, x, y + r, x, y + r - 1.1 * r, x + w, y + r - 1.1 * r, x + w, y + r, x + w, y + h))
+    return path("M%s %s L%s %s C%s %s %s %s %s %s L%s %s Z" % nums(x, y + h, x, y + r, x, y + r - 1.1 * r, x + w, y + r - 1.1 * r, x + w, y + r, x + w, y + h))
 
 
 @page(5, 1)
@@ -864,8 +862,5 @@ def knight():
 if __name__ == "__main__":
     which = [tuple(int(v) for v in a.split(":")) for a in sys.argv[1:]] or sorted(PAGES)
     for key in which:
-        out = OUT % key
-        os.makedirs(os.path.dirname(out), exist_ok=True)
-        with open(out, "w") as f:
-            f.write(PAGES[key]().svg())
+        PAGES[key]().write(OUT % key)
         print("wrote set%d/page%02d" % key)

@@ -23,19 +23,19 @@ def leaf(cx, cy, ln, wd, ang):
     """pointed leaf centred on (cx, cy), long axis at ang degrees"""
     h, k = ln / 2, wd / 2
     sh = path("M%s 0 C%s %s %s %s %s 0 C%s %s %s %s %s 0 Z" % (
-        fmt(-h), fmt(-h * 0.4), fmt(-k * 1.3), fmt(h * 0.4), fmt(-k * 1.3), fmt(h),
-        fmt(h * 0.4), fmt(k * 1.3), fmt(-h * 0.4), fmt(k * 1.3), fmt(-h)))
+        num(-h), num(-h * 0.4), num(-k * 1.3), num(h * 0.4), num(-k * 1.3), num(h),
+        num(h * 0.4), num(k * 1.3), num(-h * 0.4), num(k * 1.3), num(-h)))
     return sh.rot(ang, 0, 0).move(cx, cy)
 
 
 def leaf_vein(P, cx, cy, ln, ang, w=3):
     r = math.radians(ang)
     dx, dy = math.cos(r) * ln * 0.36, math.sin(r) * ln * 0.36
-    P.line("M%.1f %.1f L%.1f %.1f" % (cx - dx, cy - dy, cx + dx, cy + dy), w)
+    P.line("M%s %s L%s %s" % nums(cx - dx, cy - dy, cx + dx, cy + dy), w)
 
 
 def drop(x, y, s=1.0):
-    return path("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % tuple(fmt(v) for v in (
+    return path("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % tuple(num(v) for v in (
         x, y - 13 * s, x + 3 * s, y - 6 * s, x + 8 * s, y - 1 * s, x + 8 * s, y + 4 * s,
         x + 8 * s, y + 12 * s, x - 8 * s, y + 12 * s, x - 8 * s, y + 4 * s,
         x - 8 * s, y - 1 * s, x - 3 * s, y - 6 * s, x, y - 13 * s)))
@@ -208,7 +208,7 @@ def bee():
         t0 = i / 7
         xs = [150 + 160 * (t0 + k * 0.055) for k in (0, 1)]
         ys = [200 - 110 * math.sin(math.pi * (t0 + k * 0.055)) for k in (0, 1)]
-        P.line("M%.1f %.1f L%.1f %.1f" % (xs[0], ys[0], xs[1], ys[1]), 3)
+        P.line("M%s %s L%s %s" % nums(xs[0], ys[0], xs[1], ys[1]), 3)
     # the bee
     P.region("#6edbf3", ellipse(288, 104, 28, 44, -24), ellipse(326, 100, 28, 44, 24))   # wings
     P.region("#404040", polygon((244, 150), (222, 158), (246, 166)))  # stinger
@@ -344,7 +344,7 @@ def tulip_head(x, y, s=1.0):
     p = [(-15, -24), (-7, -12), (0, -26), (7, -12), (15, -24)]
     q = [(x + s * a, y + s * b) for a, b in p]
     return path("M%s %s L%s %s L%s %s L%s %s L%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % tuple(
-        fmt(v) for v in (q[0][0], q[0][1], q[1][0], q[1][1], q[2][0], q[2][1], q[3][0], q[3][1], q[4][0], q[4][1],
+        num(v) for v in (q[0][0], q[0][1], q[1][0], q[1][1], q[2][0], q[2][1], q[3][0], q[3][1], q[4][0], q[4][1],
                          x + 17 * s, y - 4 * s, x + 9 * s, y + 4 * s, x, y + 4 * s,
                          x - 9 * s, y + 4 * s, x - 17 * s, y - 4 * s, q[0][0], q[0][1])))
 
@@ -367,8 +367,8 @@ def windmill():
         c, s_ = math.cos(math.radians(a)), math.sin(math.radians(a))
         at = lambda u, v: (hub[0] + u * c - v * s_, hub[1] + u * s_ + v * c)
         for u in (56, 88, 120):
-            P.line("M%.1f %.1f L%.1f %.1f" % (at(u, 5) + at(u, 41)), 3)
-        P.line("M%.1f %.1f L%.1f %.1f" % (at(24, 23) + at(150, 23)), 3)
+            P.line("M%s %s L%s %s" % (nums(at(u, 5) + at(u, 41))), 3)
+        P.line("M%s %s L%s %s" % (nums(at(24, 23) + at(150, 23))), 3)
     P.region("#6a4000", *[rect(300, 123, 154, 10).rot(a, *hub) for a in angs])  # arms
     P.region("#404040", circle(300, 128, 15))                        # hub
     # tulips
@@ -426,7 +426,7 @@ def umbrella_top(ax, ay, xs, by):
         c0 = (ax + (x0 - ax) * 0.9, ay + (y0 - ay) * 0.25)
         c1 = (ax + (x1 - ax) * 0.9, ay + (y1 - ay) * 0.25)
         mid = ((x0 + x1) / 2, (y0 + y1) / 2 + 16)
-        panels.append(path("M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z" % tuple(fmt(v) for v in (
+        panels.append(path("M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z" % tuple(num(v) for v in (
             ax, ay, c0[0], c0[1], x0, y0, mid[0], mid[1], x1, y1, c1[0], c1[1], ax, ay))))
     return panels
 
@@ -665,7 +665,6 @@ def garden():
 
 if __name__ == "__main__":
     which = [int(a) for a in sys.argv[1:]] or sorted(PAGES)
-    os.makedirs(os.path.dirname(OUT), exist_ok=True)
     for n in which:
-        open(OUT % n, "w").write(PAGES[n]().svg())
+        PAGES[n]().write(OUT % n)
         print("wrote page%02d" % n)

@@ -1,22 +1,20 @@
 """Tiny toolkit to author coloring pages: regions of closed shapes plus a line
 layer that outlines only the visible part of every region boundary."""
-import math, re
+import math
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import svgkit  # noqa: E402
+from svgkit import num, nums  # noqa: E402,F401
 
 W, H = 600, 400
 LW = 3.5
 
 
-def fmt(v):
-    s = "%.1f" % v
-    if s.endswith(".0"):
-        s = s[:-2]
-    if s == "-0":
-        s = "0"
-    return s
-
-
 def pt(p):
-    return fmt(p[0]) + " " + fmt(p[1])
+    return svgkit.pt(*p)
 
 
 # ---------------------------------------------------------------- shapes
@@ -31,15 +29,15 @@ class Shape:
     def element(self, extra):
         a = self.attrs
         if self.kind == "rect":
-            s = '<rect x="%s" y="%s" width="%s" height="%s"' % tuple(fmt(a[k]) for k in ("x", "y", "w", "h"))
+            s = '<rect x="%s" y="%s" width="%s" height="%s"' % tuple(num(a[k]) for k in ("x", "y", "w", "h"))
             if a.get("rx"):
-                s += ' rx="%s"' % fmt(a["rx"])
+                s += ' rx="%s"' % num(a["rx"])
         elif self.kind == "circle":
-            s = '<circle cx="%s" cy="%s" r="%s"' % (fmt(a["cx"]), fmt(a["cy"]), fmt(a["r"]))
+            s = '<circle cx="%s" cy="%s" r="%s"' % (num(a["cx"]), num(a["cy"]), num(a["r"]))
         elif self.kind == "ellipse":
-            s = '<ellipse cx="%s" cy="%s" rx="%s" ry="%s"' % (fmt(a["cx"]), fmt(a["cy"]), fmt(a["rx"]), fmt(a["ry"]))
+            s = '<ellipse cx="%s" cy="%s" rx="%s" ry="%s"' % (num(a["cx"]), num(a["cy"]), num(a["rx"]), num(a["ry"]))
         elif self.kind == "polygon":
-            s = '<polygon points="%s"' % " ".join(fmt(p[0]) + "," + fmt(p[1]) for p in a["pts"])
+            s = '<polygon points="%s"' % " ".join(num(p[0]) + "," + num(p[1]) for p in a["pts"])
         else:
             s = '<path d="%s"' % self.d()
         return s + " " + extra + "/>"
@@ -405,7 +403,7 @@ def each(P, col, shapes):
 def sun_rays(P, cx, cy, r0, r1, n=10, w=3.5):
     for i in range(n):
         a = 2 * math.pi * i / n
-        P.line("M%.1f %.1f L%.1f %.1f" % (cx + r0 * math.cos(a), cy + r0 * math.sin(a),
+        P.line("M%s %s L%s %s" % nums(cx + r0 * math.cos(a), cy + r0 * math.sin(a),
                                           cx + r1 * math.cos(a), cy + r1 * math.sin(a)), w)
 
 
@@ -442,7 +440,7 @@ def wavy(y, amp, wl, bottom=400, x0=0, x1=600):
     x = x0
     up = True
     while x < x1:
-        d += " Q%.1f %.1f %.1f %d" % (x + wl / 4, y - amp if up else y + amp, x + wl / 2, y)
+        d += " Q%s %s %s %s" % nums(x + wl / 4, y - amp if up else y + amp, x + wl / 2, y)
         x += wl / 2
         up = not up
     return path(d + " L%d %d L%d %d Z" % (x, bottom, x0, bottom))
@@ -597,7 +595,7 @@ class Page:
 
     def svg(self):
         occ = self._occluders()
-        out = ['<svg xmlns="http://www.w3.org/2000/svg" width="600" height="400" viewBox="0 0 600 400">']
+        out = []
         for ri, (c, shapes, _) in enumerate(self.regions):
             out.append('  <g id="r%02d" data-color="%s">' % (ri + 1, c))
             for s in shapes:
@@ -610,7 +608,7 @@ class Page:
                 continue
             for si, s in enumerate(shapes):
                 later = [o for (r2, s2, o) in occ if r2 > ri or (r2 == ri and s2 != si)]
-                for el in self._visible(s, later, sa % fmt(LW)):
+                for el in self._visible(s, later, sa % num(LW)):
                     out.append("    " + el)
         for z, kind, obj, w, filled in self.details:
             later = [o for (r2, s2, o) in occ if r2 > z]
@@ -621,11 +619,13 @@ class Page:
             else:
                 runs = self._open_runs(obj, later)
                 for r in runs:
-                    out.append('    <path d="%s" %s/>' % (r, sa % fmt(w)))
+                    out.append('    <path d="%s" %s/>' % (r, sa % num(w)))
         out.append('    <rect x="1.5" y="1.5" width="597" height="397" %s/>' % (sa % "3"))
         out.append("  </g>")
-        out.append("</svg>")
-        return "\n".join(out) + "\n"
+        return svgkit.document(W, H, out)
+
+    def write(self, file):
+        svgkit.write(file, self.svg())
 
     def _visible(self, s, later, attrs):
         res = []

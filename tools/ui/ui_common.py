@@ -1,6 +1,13 @@
 """Shared helpers for the UI artwork generator."""
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import svgkit  # noqa: E402
+from svgkit import circle, ellipse, line, path, polyline, rect  # noqa: E402,F401
+from svgkit import num as f  # noqa: E402,F401
+from svgkit import polygon as poly  # noqa: E402,F401
 
 
 def hex2rgb(h):
@@ -19,56 +26,8 @@ def light(h, k=0.5):
     return rgb2hex(tuple(v + (255 - v) * k for v in hex2rgb(h)))
 
 
-def f(v):
-    s = f"{v:.2f}".rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
-
-
-def attrs(**kw):
-    out = []
-    for k, v in kw.items():
-        if v is None:
-            continue
-        k = k.rstrip("_").replace("_", "-")
-        if isinstance(v, float):
-            v = f(v)
-        out.append(f'{k}="{v}"')
-    return " ".join(out)
-
-
-def circle(cx, cy, r, **kw):
-    return f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(r)}" {attrs(**kw)}/>'
-
-
-def ellipse(cx, cy, rx, ry, **kw):
-    return f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(rx)}" ry="{f(ry)}" {attrs(**kw)}/>'
-
-
-def rect(x, y, w, h, rx=None, **kw):
-    r = f' rx="{f(rx)}"' if rx else ""
-    return f'<rect x="{f(x)}" y="{f(y)}" width="{f(w)}" height="{f(h)}"{r} {attrs(**kw)}/>'
-
-
-def path(d, **kw):
-    return f'<path d="{d}" {attrs(**kw)}/>'
-
-
-def poly(pts, **kw):
-    return f'<polygon points="{" ".join(f"{f(x)},{f(y)}" for x, y in pts)}" {attrs(**kw)}/>'
-
-
-def polyline(pts, **kw):
-    return f'<polyline points="{" ".join(f"{f(x)},{f(y)}" for x, y in pts)}" {attrs(**kw)}/>'
-
-
-def line(x1, y1, x2, y2, **kw):
-    return f'<line x1="{f(x1)}" y1="{f(y1)}" x2="{f(x2)}" y2="{f(y2)}" {attrs(**kw)}/>'
-
-
 def g(body, transform=None, **kw):
-    t = f' transform="{transform}"' if transform else ""
-    a = attrs(**kw)
-    return f"<g{t}{' ' + a if a else ''}>\n" + "\n".join(body) + "\n</g>"
+    return svgkit.group(body, transform=transform, **kw)
 
 
 def dstroke(d, w, outer, inner="#ffffff", border=None):
@@ -103,11 +62,6 @@ def heart_path(cx, cy, s):
             f"C{f(cx + s * 1.05)} {f(cy + s * 0.15)} {f(cx + s * 0.4)} {f(cy + s * 0.6)} {f(cx)} {f(cy + s * 0.95)} Z")
 
 
-def doc(w, h, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-            + "\n".join(body) + "\n</svg>\n")
-
-
 class Writer:
     def __init__(self, folder):
         self.folder = folder
@@ -115,8 +69,7 @@ class Writer:
         os.makedirs(folder, exist_ok=True)
 
     def put(self, name, w, h, body, desc):
-        with open(os.path.join(self.folder, name), "w") as fh:
-            fh.write(doc(w, h, body))
+        svgkit.write_svg(os.path.join(self.folder, name), w, h, body)
         self.items.append((name, w, h, desc))
 
 
