@@ -14,11 +14,6 @@ out=${1:-"$here/../assets/host/sounds"}
 voice="-v en+f3 -s 125 -p 60"
 enc="-r 22050 -c 1 -C 1"
 
-speak() { # speak WAV TEXT: trimmed speech at the working rate
-    espeak-ng $voice -w "$tmp/raw.wav" "$2"
-    sox "$tmp/raw.wav" -r 22050 -c 1 "$1" silence 1 0.02 0.5% reverse silence 1 0.02 0.5% reverse
-}
-
 speak "$tmp/welcome.wav" "Let's play a colour game!"
 sox "$tmp/welcome.wav" $enc "$out/quiz_welcome.ogg" fade q 0.01 -0 0.05
 

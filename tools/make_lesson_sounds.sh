@@ -18,8 +18,7 @@ voice="-v en+f3 -s 120 -p 60"
 enc="-r 22050 -c 1 -C 1"
 
 say() { # say FILE TEXT
-    espeak-ng $voice -w "$tmp/say.wav" "$2"
-    sox "$tmp/say.wav" "$tmp/trim.wav" silence 1 0.02 0.5% reverse silence 1 0.02 0.5% reverse
+    speak "$tmp/trim.wav" "$2"
     sox "$tmp/trim.wav" $enc "$out/$1.ogg" fade q 0.01 -0 0.05
 }
 
