@@ -11,7 +11,7 @@ out=${1:-"$here/../assets/coloringbook/sounds"}
 . "$here/soundkit.sh"
 
 # Every file: mono, 22050 Hz, modest Vorbis quality.
-enc="-r 22050 -c 1 -C 3"
+enc="$mark -r 22050 -c 1 -C 3"
 
 # counter: twelve coin-counter ticks a quarter second apart (about 3 s),
 # alternating two pitches so the run feels like it could loop.

@@ -12,7 +12,7 @@ out=${1:-"$here/../assets/host/sounds"}
 . "$here/soundkit.sh"
 
 voice="-v en+f3 -s 125 -p 60"
-enc="-r 22050 -c 1 -C 1"
+enc="$mark -r 22050 -c 1 -C 1"
 
 speak "$tmp/welcome.wav" "Let's play a colour game!"
 sox "$tmp/welcome.wav" $enc "$out/quiz_welcome.ogg" fade q 0.01 -0 0.05

@@ -15,7 +15,7 @@ out=${1:-"$here/../assets/host/sounds"}
 . "$here/soundkit.sh"
 
 voice="-v en+f3 -s 120 -p 60"
-enc="-r 22050 -c 1 -C 1"
+enc="$mark -r 22050 -c 1 -C 1"
 
 say() { # say FILE TEXT
     speak "$tmp/trim.wav" "$2"

@@ -10,7 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 out=${1:-"$here/../assets/host/sounds"}
 . "$here/soundkit.sh"
 
-enc="-r 22050 -c 1 -C 3"
+enc="$mark -r 22050 -c 1 -C 3"
 
 # Colour names: a bright, friendly voice, spoken slowly and trimmed of the
 # silence espeak leaves around a word.
