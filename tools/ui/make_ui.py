@@ -1,9 +1,9 @@
-import os
 #!/usr/bin/env python3
 """Writes the user-interface SVG artwork of the host, the puzzle and the coloring book."""
 import math
+import os
 import random
-from ui_common import (Writer, circle, ellipse, rect, path, poly, polyline, line, g, dstroke, f, dark, light,
+from ui_common import (Writer, circle, ellipse, rect, path, poly, polyline, line, g, dstroke, num, dark, light,
                        round_button, rounded_button, rounded_star_path, heart_path, star_pts)
 import ui_icons as I
 from svgkit import write_markdown  # tools/ is on the path ui_common sets
@@ -37,7 +37,7 @@ def sun(cx, cy, r, face=True):
     out.append(circle(cx, cy, r, fill="#ffd23f", stroke="#ffb300", stroke_width=4.0))
     if face:
         out += [circle(cx - r * 0.33, cy - r * 0.15, r * 0.1, fill=INK), circle(cx + r * 0.33, cy - r * 0.15, r * 0.1, fill=INK),
-                path(f"M{f(cx - r * 0.4)} {f(cy + r * 0.2)} Q{f(cx)} {f(cy + r * 0.6)} {f(cx + r * 0.4)} {f(cy + r * 0.2)}",
+                path(f"M{num(cx - r * 0.4)} {num(cy + r * 0.2)} Q{num(cx)} {num(cy + r * 0.6)} {num(cx + r * 0.4)} {num(cy + r * 0.2)}",
                      fill="none", stroke=INK, stroke_width=3.0, stroke_linecap="round"),
                 ellipse(cx - r * 0.55, cy + r * 0.2, r * 0.14, r * 0.09, fill="#ff8c69"),
                 ellipse(cx + r * 0.55, cy + r * 0.2, r * 0.14, r * 0.09, fill="#ff8c69")]
@@ -53,11 +53,11 @@ def sticker(s, icon, k=1.0):
     off = c - 50 * q
     return [circle(c + 1, c + 3 * k, r, fill="#000000", opacity=0.12),
             circle(c, c, r, fill=W, stroke="#ffd1e1", stroke_width=2.0),
-            g(icon, transform=f"translate({f(off)},{f(off)}) scale({f(q)})")]
+            g(icon, transform=f"translate({num(off)},{num(off)}) scale({num(q)})")]
 
 def hill(x0, x1, base, amp, waves, phase, bottom, col, n=48):
     pts = [(x0 + (x1 - x0) * i / n, base - amp * math.sin(phase + waves * math.pi * i / n)) for i in range(n + 1)]
-    d = "M" + " L".join(f"{f(x)} {f(y)}" for x, y in pts) + f" L{f(x1)} {f(bottom)} L{f(x0)} {f(bottom)} Z"
+    d = "M" + " L".join(f"{num(x)} {num(y)}" for x, y in pts) + f" L{num(x1)} {num(bottom)} L{num(x0)} {num(bottom)} Z"
     return path(d, fill=col)
 
 
@@ -116,7 +116,7 @@ def number(text, cx, cy, height, outline, fill=W):
             col = fill if layer else outline
             out.append(g([path(DIGITS[ch], fill="none", stroke=col, stroke_width=sw, stroke_linecap="round",
                                stroke_linejoin="round")],
-                         transform=f"translate({f(gx)},{f(cy - height / 2)}) scale({f(k)})"))
+                         transform=f"translate({num(gx)},{num(cy - height / 2)}) scale({num(k)})"))
     return out
 
 
@@ -130,7 +130,7 @@ def host():
     body = sky(800, 480, ["#7fd3ff", "#93dcff", "#a8e4ff", "#bdebff", "#d2f2ff"])
     for i, c in enumerate(RAINBOW):
         r = 300 - i * 18
-        body.append(path(f"M{f(400 - r)} 400 A{f(r)} {f(r)} 0 0 1 {f(400 + r)} 400", fill="none", stroke=c,
+        body.append(path(f"M{num(400 - r)} 400 A{num(r)} {num(r)} 0 0 1 {num(400 + r)} 400", fill="none", stroke=c,
                          stroke_width=18.0))
     body += sun(712, 78, 44)
     body += cloud(120, 70, 1.0) + cloud(330, 50, 0.7) + cloud(560, 120, 0.8)
@@ -163,11 +163,11 @@ def host():
             rr = 30 if k % 2 == 0 else 25 + rnd.uniform(-1.5, 1.5)
             pts.append((35 + rr * math.cos(a), 35 + rr * math.sin(a)))
         d = "M" + " ".join(
-            f"Q{f(pts[k][0])} {f(pts[k][1])} {f((pts[k][0] + pts[(k + 1) % len(pts)][0]) / 2)} "
-            f"{f((pts[k][1] + pts[(k + 1) % len(pts)][1]) / 2)}" if k else
-            f"{f((pts[0][0] + pts[1][0]) / 2)} {f((pts[0][1] + pts[1][1]) / 2)}"
-            for k in range(len(pts))) + f" Q{f(pts[0][0])} {f(pts[0][1])} {f((pts[0][0] + pts[1][0]) / 2)} " \
-            f"{f((pts[0][1] + pts[1][1]) / 2)} Z"
+            f"Q{num(pts[k][0])} {num(pts[k][1])} {num((pts[k][0] + pts[(k + 1) % len(pts)][0]) / 2)} "
+            f"{num((pts[k][1] + pts[(k + 1) % len(pts)][1]) / 2)}" if k else
+            f"{num((pts[0][0] + pts[1][0]) / 2)} {num((pts[0][1] + pts[1][1]) / 2)}"
+            for k in range(len(pts))) + f" Q{num(pts[0][0])} {num(pts[0][1])} {num((pts[0][0] + pts[1][0]) / 2)} " \
+            f"{num((pts[0][1] + pts[1][1]) / 2)} Z"
         hl = "#ffffff" if col != W else "#e6f4ff"
         body = [path(d, fill=dark(col, 0.4) if col != W else "#c8c8c8", transform="translate(1,3)"),
                 path(d, fill=col, stroke=outline, stroke_width=2.5, stroke_linejoin="round"),
@@ -280,13 +280,13 @@ def balloon(col, w=60, h=90):
     o = dark(col, 0.55)
     bw, bh = w * 0.46, h * 0.33
     cx, cy = w / 2, bh + 3
-    return [path(f"M{f(cx)} {f(cy + bh + 4)} C{f(cx - 6)} {f(cy + bh + 16)} {f(cx + 6)} {f(cy + bh + 24)} "
-                 f"{f(cx - 2)} {f(h - 2)}", fill="none", stroke="#6b6b6b", stroke_width=1.6, stroke_linecap="round"),
+    return [path(f"M{num(cx)} {num(cy + bh + 4)} C{num(cx - 6)} {num(cy + bh + 16)} {num(cx + 6)} {num(cy + bh + 24)} "
+                 f"{num(cx - 2)} {num(h - 2)}", fill="none", stroke="#6b6b6b", stroke_width=1.6, stroke_linecap="round"),
             poly([(cx - 4, cy + bh + 5), (cx + 4, cy + bh + 5), (cx, cy + bh - 2)], fill=col, stroke=o,
                  stroke_width=1.5, stroke_linejoin="round"),
             ellipse(cx, cy, bw, bh, fill=col, stroke=o, stroke_width=2.0),
             ellipse(cx - bw * 0.4, cy - bh * 0.4, bw * 0.18, bh * 0.26, fill=W, opacity=0.6,
-                    transform=f"rotate(25 {f(cx - bw * 0.4)} {f(cy - bh * 0.4)})"),
+                    transform=f"rotate(25 {num(cx - bw * 0.4)} {num(cy - bh * 0.4)})"),
             circle(cx - bw * 0.15, cy - bh * 0.72, 2, fill=W, opacity=0.6)]
 
 
@@ -421,7 +421,7 @@ def pie(cx, cy, r, cols, outline):
         a1 = math.radians(-90 + 360 * (i + 1) / n)
         x0, y0 = cx + r * math.cos(a0), cy + r * math.sin(a0)
         x1, y1 = cx + r * math.cos(a1), cy + r * math.sin(a1)
-        out.append(path(f"M{f(cx)} {f(cy)} L{f(x0)} {f(y0)} A{f(r)} {f(r)} 0 0 1 {f(x1)} {f(y1)} Z", fill=c))
+        out.append(path(f"M{num(cx)} {num(cy)} L{num(x0)} {num(y0)} A{num(r)} {num(r)} 0 0 1 {num(x1)} {num(y1)} Z", fill=c))
     out.append(circle(cx, cy, r, fill="none", stroke=outline, stroke_width=2.0))
     return out
 
@@ -441,7 +441,7 @@ def confetti(rnd, n, x0, y0, x1, y1, avoid=None, size=(4, 9)):
             out.append(path(rounded_star_path(x, y, s, s * 0.45), fill=c, opacity=0.8))
         else:
             out.append(rect(x - s / 2, y - s / 5, s, s / 2.5, s / 6, fill=c, opacity=0.8,
-                            transform=f"rotate({rnd.randrange(180)} {f(x)} {f(y)})"))
+                            transform=f"rotate({rnd.randrange(180)} {num(x)} {num(y)})"))
     return out
 
 
@@ -454,9 +454,9 @@ def padlock(cx, cy, s):
     o = "#7a5200"
     bw, bh = 28 * s, 21 * s
     top = cy - bh / 2 + 6 * s
-    arc = (f"M{f(cx - 8.5 * s)} {f(top)} L{f(cx - 8.5 * s)} {f(top - 6 * s)} "
-           f"C{f(cx - 8.5 * s)} {f(top - 18 * s)} {f(cx + 8.5 * s)} {f(top - 18 * s)} "
-           f"{f(cx + 8.5 * s)} {f(top - 6 * s)} L{f(cx + 8.5 * s)} {f(top)}")
+    arc = (f"M{num(cx - 8.5 * s)} {num(top)} L{num(cx - 8.5 * s)} {num(top - 6 * s)} "
+           f"C{num(cx - 8.5 * s)} {num(top - 18 * s)} {num(cx + 8.5 * s)} {num(top - 18 * s)} "
+           f"{num(cx + 8.5 * s)} {num(top - 6 * s)} L{num(cx + 8.5 * s)} {num(top)}")
     return [path(arc, fill="none", stroke=o, stroke_width=float(7.5 * s), stroke_linecap="round"),
             path(arc, fill="none", stroke="#d9dde6", stroke_width=float(4 * s), stroke_linecap="round"),
             rect(cx - bw / 2, top + 2 * s, bw, bh, 6 * s, fill=o),
@@ -490,7 +490,7 @@ def book():
     body.append(rect(14, 16, 654, 452, 14, fill="#e6c48a"))
     body.append(rect(10, 10, 654, 452, 14, fill=W, stroke="#f0c27a", stroke_width=3.0))
     for i, c in enumerate(CRAYONS):
-        body += [g(I.crayon(0, 0, 90, 16, c, dark(c, 0.55)), transform=f"translate(688,{f(24 + i * 50)}) rotate(-8)")]
+        body += [g(I.crayon(0, 0, 90, 16, c, dark(c, 0.55)), transform=f"translate(688,{num(24 + i * 50)}) rotate(-8)")]
     w.put("book_bg.svg", 800, 480, body, "coloring page background: striped desk, white paper sheet "
           "(x 10-664, y 10-462) and a column of crayons on the right behind the palette")
 

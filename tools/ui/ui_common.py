@@ -6,7 +6,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import svgkit  # noqa: E402
 from svgkit import circle, ellipse, line, path, polyline, rect  # noqa: E402,F401
-from svgkit import num as f  # noqa: E402,F401
+from svgkit import num  # noqa: E402,F401
 from svgkit import polygon as poly  # noqa: E402,F401
 
 
@@ -50,16 +50,16 @@ def star_pts(cx, cy, ro, ri, n=5, rot=-90):
 
 def rounded_star_path(cx, cy, ro, ri, n=5, rot=-90):
     pts = star_pts(cx, cy, ro, ri, n, rot)
-    return "M" + " L".join(f"{f(x)} {f(y)}" for x, y in pts) + " Z"
+    return "M" + " L".join(f"{num(x)} {num(y)}" for x, y in pts) + " Z"
 
 
 def heart_path(cx, cy, s):
     """Heart of width about 2s, centred at (cx, cy)."""
-    return (f"M{f(cx)} {f(cy + s * 0.95)} "
-            f"C{f(cx - s * 0.4)} {f(cy + s * 0.6)} {f(cx - s * 1.05)} {f(cy + s * 0.15)} {f(cx - s * 1.0)} {f(cy - s * 0.35)} "
-            f"C{f(cx - s * 0.95)} {f(cy - s * 0.95)} {f(cx - s * 0.2)} {f(cy - s * 1.05)} {f(cx)} {f(cy - s * 0.45)} "
-            f"C{f(cx + s * 0.2)} {f(cy - s * 1.05)} {f(cx + s * 0.95)} {f(cy - s * 0.95)} {f(cx + s * 1.0)} {f(cy - s * 0.35)} "
-            f"C{f(cx + s * 1.05)} {f(cy + s * 0.15)} {f(cx + s * 0.4)} {f(cy + s * 0.6)} {f(cx)} {f(cy + s * 0.95)} Z")
+    return (f"M{num(cx)} {num(cy + s * 0.95)} "
+            f"C{num(cx - s * 0.4)} {num(cy + s * 0.6)} {num(cx - s * 1.05)} {num(cy + s * 0.15)} {num(cx - s * 1.0)} {num(cy - s * 0.35)} "
+            f"C{num(cx - s * 0.95)} {num(cy - s * 0.95)} {num(cx - s * 0.2)} {num(cy - s * 1.05)} {num(cx)} {num(cy - s * 0.45)} "
+            f"C{num(cx + s * 0.2)} {num(cy - s * 1.05)} {num(cx + s * 0.95)} {num(cy - s * 0.95)} {num(cx + s * 1.0)} {num(cy - s * 0.35)} "
+            f"C{num(cx + s * 1.05)} {num(cy + s * 0.15)} {num(cx + s * 0.4)} {num(cy + s * 0.6)} {num(cx)} {num(cy + s * 0.95)} Z")
 
 
 class Writer:
@@ -83,7 +83,7 @@ def round_button(s, base, icon, icon_box=100, icon_scale=0.62):
         circle(c, c, c - 2, fill=dark(base, 0.72)),
         circle(c, c - s * 0.01, c - s * 0.08, fill=base),
         ellipse(c, c - s * 0.2, s * 0.3, s * 0.17, fill="#ffffff", opacity=0.28),
-        g(icon, transform=f"translate({f(off)},{f(off)}) scale({f(k)})"),
+        g(icon, transform=f"translate({num(off)},{num(off)}) scale({num(k)})"),
     ]
 
 
@@ -97,5 +97,5 @@ def rounded_button(w, h, base, icon, r=None, icon_w=100, icon_h=100, scale=None)
         rect(1, 1, w - 2, h - 5, r, fill=dark(base, 0.72)),
         rect(4, 4, w - 8, h - 11, r * 0.8, fill=base),
         rect(w * 0.14, 7, w * 0.72, h * 0.26, min(w, h) * 0.12, fill="#ffffff", opacity=0.25),
-        g(icon, transform=f"translate({f(ox)},{f(oy)}) scale({f(k)})"),
+        g(icon, transform=f"translate({num(ox)},{num(oy)}) scale({num(k)})"),
     ]

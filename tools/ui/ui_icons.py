@@ -1,6 +1,6 @@
 """Icons drawn in a 100 x 100 box; `o` is the outline colour."""
 import math
-from ui_common import (circle, ellipse, rect, path, poly, line, g, dstroke, f, heart_path,
+from ui_common import (circle, ellipse, rect, path, poly, line, g, dstroke, num, heart_path,
                        rounded_star_path, dark, light)
 
 W = "#ffffff"
@@ -69,7 +69,7 @@ def arc_arrow(o, cx=50, cy=50, r=30, a0=-60, a1=220, w=12, head=18):
     dirn = 1 if a1 > a0 else -1
     large = 1 if abs(a1 - a0) > 180 else 0
     sweep = 1 if dirn > 0 else 0
-    d = f"M{f(x0)} {f(y0)} A{f(r)} {f(r)} 0 {large} {sweep} {f(x1)} {f(y1)}"
+    d = f"M{num(x0)} {num(y0)} A{num(r)} {num(r)} 0 {large} {sweep} {num(x1)} {num(y1)}"
     ta = math.radians(a1 + 90 * dirn)
     tx, ty = math.cos(ta), math.sin(ta)
     ox, oy = pt(a1, r + head * 0.75)
@@ -221,7 +221,7 @@ def crayon(x, y, length, width, col, o, angle=0):
                  fill=light(col, 0.25), stroke=o, stroke_width=3.0, stroke_linejoin="round"),
             poly([(x + length - tipl * 0.35, y - width * 0.16), (x + length, y),
                   (x + length - tipl * 0.35, y + width * 0.16)], fill=dark(col, 0.8))]
-    return [g(body, transform=f"rotate({f(angle)} {f(x)} {f(y)})")] if angle else body
+    return [g(body, transform=f"rotate({num(angle)} {num(x)} {num(y)})")] if angle else body
 
 
 def crayon_book(o):
