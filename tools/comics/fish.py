@@ -84,7 +84,7 @@ def pufferfish(x, y, r, flip=False):
     p += [polygon([(-r + 4, 0), (-r - 14, -12), (-r - 14, 12)], YELLOW, INK, 2.5),
           circle(0, 0, r, YELLOW, INK, 3), ellipse(0, r * 0.4, r * 0.6, r * 0.35, "#fff59d"),
           eye(r * 0.4, -r * 0.25, r * 0.2, "normal"), circle(r * 0.75, r * 0.2, r * 0.1, "none", INK, 2),
-          path("M-10,%s q-6,8 0,14" % (num(r * 0.05)), "none", "#f9a825", 3)]
+          path("M-10,%s q-6,8 0,14" % num(r * 0.05), "none", "#f9a825", 3)]
     return g(*p, transform=at(x, y, 1, flip))
 
 

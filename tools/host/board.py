@@ -173,7 +173,7 @@ def size_back(lit):
 
 
 def dot(width):
-    return svg(56, 56, ['<circle cx="28" cy="28" r="%s" fill="#2b3a67"/>' % (num(width / 2))])
+    return svg(56, 56, ['<circle cx="28" cy="28" r="%s" fill="#2b3a67"/>' % num(width / 2)])
 
 
 def eraser():

@@ -427,7 +427,7 @@ def ladybug():
                     break
                 pts.append(p)
             pts = pts[: max(2, int(len(pts) * 0.8))]
-            P.line("M%s %s L%s %s" % (nums(pts[0] + pts[-1])), 3)
+            P.line("M%s %s L%s %s" % nums(pts[0] + pts[-1]), 3)
     P.region(CYAN, ellipse(150, 262, 12, 14))                                # dew drop
     P.region(GREEN, ellipse(486, 358, 66, 20, -8))                           # small leaf
     P.line("M428 366 L540 350", 3)

@@ -367,8 +367,8 @@ def windmill():
         c, s_ = math.cos(math.radians(a)), math.sin(math.radians(a))
         at = lambda u, v: (hub[0] + u * c - v * s_, hub[1] + u * s_ + v * c)
         for u in (56, 88, 120):
-            P.line("M%s %s L%s %s" % (nums(at(u, 5) + at(u, 41))), 3)
-        P.line("M%s %s L%s %s" % (nums(at(24, 23) + at(150, 23))), 3)
+            P.line("M%s %s L%s %s" % nums(at(u, 5) + at(u, 41)), 3)
+        P.line("M%s %s L%s %s" % nums(at(24, 23) + at(150, 23)), 3)
     P.region("#6a4000", *[rect(300, 123, 154, 10).rot(a, *hub) for a in angs])  # arms
     P.region("#404040", circle(300, 128, 15))                        # hub
     # tulips
