@@ -1,0 +1,47 @@
+// Main-thread cost of the first play of a sound on the device path (SDL's
+// silent driver): the start itself and the queued work that the next frame
+// runs, with the sound cache empty each time.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "platform/core/MainQueue.h"
+#include "platform/player/Player.h"
+#include "platform/services/Sound.h"
+
+using namespace cb;
+
+namespace {
+void firstPlay(benchmark::State& state, const char* name) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Player::reset();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Sound::init(false);
+        Sound::addFolder(std::string(CB_ASSETS_DIR) + "/host/sounds");
+        state.ResumeTiming();
+        auto c = Sound::play(name);
+        MainQueue::drain();
+        benchmark::DoNotOptimize(c);
+        state.PauseTiming();
+        Sound::shutdown();
+        MainQueue::drain();
+        state.ResumeTiming();
+    }
+}
+} // namespace
+
+static void BM_FirstPlaySong(benchmark::State& state) {
+    firstPlay(state, "song_colours");
+}
+BENCHMARK(BM_FirstPlaySong)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+static void BM_FirstPlayNarration(benchmark::State& state) {
+    firstPlay(state, "lesson_purple_intro");
+}
+BENCHMARK(BM_FirstPlayNarration)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+static void BM_FirstPlayShortSound(benchmark::State& state) {
+    firstPlay(state, "good1");
+}
+BENCHMARK(BM_FirstPlayShortSound)->Unit(benchmark::kMillisecond)->Iterations(5);
