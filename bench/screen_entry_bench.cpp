@@ -15,6 +15,7 @@
 #include "host/HostMain.h"
 #include "platform/backend/headless/Scenario.h"
 #include "platform/core/MainQueue.h"
+#include "platform/core/Trace.h"
 #include "platform/library/Library.h"
 #include "platform/player/Player.h"
 #include "platform/render/Renderer.h"
@@ -30,6 +31,7 @@ void loadHostOnce() {
     static bool loaded = false;
     if (loaded) return;
     loaded = true;
+    Trace::setEcho(false);
     Library::setAssetRoot(CB_ASSETS_DIR);
     std::string err;
     if (!Library::loadFile(std::string(CB_ASSETS_DIR) + "/host/host.json", err)) {
