@@ -82,14 +82,15 @@ double worstStep(const std::string& entry) {
 }
 
 void registerEntry(const std::string& name, const std::string& script) {
-    benchmark::RegisterBenchmark(("BM_Enter/" + name).c_str(), [script](benchmark::State& state) {
-        double worst = 0;
-        for (auto _ : state) {
-            worst = worstStep(script);
-            state.SetIterationTime(worst / 1000.0);
-        }
-        state.counters["worst_step_ms"] = worst;
-    })
+    benchmark::RegisterBenchmark(("BM_Enter/" + name).c_str(),
+                                 [script](benchmark::State& state) {
+                                     double worst = 0;
+                                     for (auto _ : state) {
+                                         worst = worstStep(script);
+                                         state.SetIterationTime(worst / 1000.0);
+                                     }
+                                     state.counters["worst_step_ms"] = worst;
+                                 })
         ->Iterations(1)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);

@@ -6,14 +6,19 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <list>
 #include <map>
+#include <mutex>
+#include <thread>
 
 #include "platform/core/MainQueue.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Clip.h"
 #include "platform/player/Player.h"
+#include "platform/services/SoundFile.h"
 
 namespace cb {
 namespace {
@@ -21,33 +26,77 @@ namespace {
 struct Entry {
     std::string path;
     const void* module = nullptr;
-    bool decoded = false, broken = false;
+    unsigned long long id = 0; // tells a decode's result which registration it is for
+    bool measured = false, broken = false;
     double lengthMs = 0;
-    Mix_Chunk* chunk = nullptr; // kept only when the device plays it
+    // Device path: the decoded sound while it is in the cache, and the
+    // starts that wait for its decode.
+    Mix_Chunk* chunk = nullptr;
+    bool decoding = false;
+    std::vector<Ref<SoundChannel>> waiting;
+    std::list<std::string>::iterator lru;
+};
+
+// A decode done off the main thread, waiting for the main thread to take it.
+struct Decoded {
+    std::string name;
+    unsigned long long id = 0;
+    Mix_Chunk* chunk = nullptr;
+    std::string error;
+};
+
+// Decodes sounds for the device on a thread of its own, so that no frame
+// waits for a decode; results go back through the main queue.
+class Decoder {
+  public:
+    ~Decoder() { stop(); }
+    // `onDone` runs on the main thread after each decode.
+    void request(std::string name, unsigned long long id, std::string path, void (*onDone)());
+    // Results so far; the main thread owns their chunks from here on.
+    std::vector<Decoded> take();
+    // Waits for the decode under way, drops the rest and frees every result.
+    void stop();
+
+  private:
+    struct Job {
+        std::string name;
+        unsigned long long id;
+        std::string path;
+    };
+    void run();
+
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::deque<Job> jobs_;
+    std::vector<Decoded> done_;
+    bool stopping_ = false;
+    void (*onDone_)() = nullptr;
+    std::thread thread_;
 };
 
 struct State {
     bool started = false;
     bool mixerOpen = false;
+    int mixRate = 0; // frames a second the mixer plays
     // Ends come from the player's clock (headless, or no audio device).
     bool virtualClock = true;
     std::map<std::string, Entry> sounds;
+    unsigned long long nextId = 0;
     std::vector<Ref<SoundChannel>> active;
     std::vector<std::string> startedByCode;
     // Per mixer channel, the starts whose end has not been seen yet, oldest
     // first. The mixer reports ends of one channel in start order, so the
     // front is always the start that a report belongs to.
     std::vector<std::deque<Ref<SoundChannel>>> onMixer;
+    // Decoded sounds, least recently started first, and their bytes.
+    std::list<std::string> cacheOrder;
+    std::size_t cacheBytes = 0;
 };
 
 State& st() {
     static State s;
     return s;
 }
-
-// Bumped at every shutdown so that end reports of a closed mixer still
-// waiting in the main queue are dropped.
-std::atomic<unsigned> generation{0};
 
 bool openMixer(bool dummyDriver) {
     if (dummyDriver) {
@@ -69,29 +118,121 @@ bool openMixer(bool dummyDriver) {
     return true;
 }
 
-// Decodes once; the length is what the mixer would play, in ms.
-bool decode(Entry& e) {
-    auto& s = st();
-    if (e.decoded) return !e.broken;
-    e.decoded = true;
-    Mix_Chunk* c = s.mixerOpen ? Mix_LoadWAV(e.path.c_str()) : nullptr;
-    if (!c) {
-        e.broken = true;
-        trace("Sound: cannot decode " + e.path + ": " +
-              (s.mixerOpen ? Mix_GetError() : "no audio decoder"));
-        return false;
+Decoder& decoder() {
+    static Decoder d;
+    return d;
+}
+
+// Bumped at every shutdown so that end reports of a closed mixer still
+// waiting in the main queue are dropped.
+std::atomic<unsigned> generation{0};
+
+void Decoder::request(std::string name, unsigned long long id, std::string path, void (*onDone)()) {
+    std::lock_guard lock(m_);
+    onDone_ = onDone;
+    jobs_.push_back({std::move(name), id, std::move(path)});
+    if (!thread_.joinable()) {
+        stopping_ = false;
+        thread_ = std::thread([this] { run(); });
     }
+    cv_.notify_one();
+}
+
+std::vector<Decoded> Decoder::take() {
+    std::lock_guard lock(m_);
+    std::vector<Decoded> out;
+    out.swap(done_);
+    return out;
+}
+
+void Decoder::stop() {
+    {
+        std::lock_guard lock(m_);
+        stopping_ = true;
+        jobs_.clear();
+    }
+    cv_.notify_one();
+    if (thread_.joinable()) thread_.join();
+    for (auto& d : take())
+        if (d.chunk) Mix_FreeChunk(d.chunk);
+}
+
+void Decoder::run() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(m_);
+            cv_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (stopping_) return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        Decoded d{job.name, job.id, Mix_LoadWAV(job.path.c_str()), {}};
+        if (!d.chunk) d.error = Mix_GetError();
+        unsigned g = generation.load();
+        void (*onDone)() = nullptr;
+        {
+            std::lock_guard lock(m_);
+            done_.push_back(std::move(d));
+            onDone = onDone_;
+        }
+        MainQueue::post([g, onDone] {
+            if (g == generation.load()) onDone();
+        });
+    }
+}
+
+double chunkMs(const Mix_Chunk* c) {
     int freq = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&freq, &format, &channels);
     double frameBytes = double(SDL_AUDIO_BITSIZE(format) / 8 * channels);
-    e.lengthMs = double(c->alen) / frameBytes * 1000.0 / double(freq);
-    if (s.virtualClock) {
-        Mix_FreeChunk(c);
-    } else {
-        e.chunk = c;
+    return double(c->alen) / frameBytes * 1000.0 / double(freq);
+}
+
+// The length the mixer will play, in ms, learnt once. The headers tell it
+// where the mixer's conversion is exact: a WAV file at any rate (floored to
+// whole output frames), an Ogg file at a rate that divides the mixer's.
+// Other files are decoded to be measured, as the mixer would play them.
+bool measure(Entry& e) {
+    auto& s = st();
+    if (e.measured) return !e.broken;
+    e.measured = true;
+    if (!s.mixerOpen) {
+        e.broken = true;
+        trace("Sound: cannot decode " + e.path + ": no audio decoder");
+        return false;
     }
+    if (auto info = probeSoundFile(e.path)) {
+        auto rate = std::uint64_t(s.mixRate);
+        bool wav = e.path.size() >= 4 &&
+                   std::equal(e.path.end() - 4, e.path.end(), ".wav", [](char a, char b) {
+                       return std::tolower(static_cast<unsigned char>(a)) == b;
+                   });
+        if (wav || rate % info->rate == 0) {
+            std::uint64_t frames = info->frames * rate / info->rate;
+            e.lengthMs = double(frames) * 1000.0 / double(rate);
+            return true;
+        }
+    }
+    Mix_Chunk* c = Mix_LoadWAV(e.path.c_str());
+    if (!c) {
+        e.broken = true;
+        trace("Sound: cannot decode " + e.path + ": " + Mix_GetError());
+        return false;
+    }
+    e.lengthMs = chunkMs(c);
+    Mix_FreeChunk(c);
     return true;
+}
+
+void dropChunk(Entry& e) {
+    auto& s = st();
+    if (!e.chunk) return;
+    s.cacheBytes -= e.chunk->alen;
+    s.cacheOrder.erase(e.lru);
+    Mix_FreeChunk(e.chunk);
+    e.chunk = nullptr;
 }
 
 void eraseActive(SoundChannel* c) {
@@ -131,6 +272,11 @@ void Sound::init(bool headless) {
             s.mixerOpen = openMixer(true);
         }
     }
+    if (s.mixerOpen) {
+        Uint16 format = 0;
+        int channels = 0;
+        Mix_QuerySpec(&s.mixRate, &format, &channels);
+    }
     s.started = true;
     // A frame's sounds first stop every sound, as a start by code does, so the
     // artwork never talks over a question or over itself.
@@ -149,6 +295,7 @@ void Sound::shutdown() {
     for (auto& c : s.active)
         c->playing_ = false;
     if (s.mixerOpen) {
+        decoder().stop();
         Mix_ChannelFinished(nullptr);
         Mix_HaltChannel(-1);
         for (auto& [name, e] : s.sounds) {
@@ -176,11 +323,11 @@ int Sound::addFolder(const std::string& dir, const void* module) {
     // Sorted, so which of two same-named files wins does not depend on the file system.
     std::sort(files.begin(), files.end());
     int added = 0;
-    auto& sounds = st().sounds;
+    auto& s = st();
     for (const auto& f : files) {
         std::string name = f.stem().string();
-        auto found = sounds.find(name);
-        if (found != sounds.end()) {
+        auto found = s.sounds.find(name);
+        if (found != s.sounds.end()) {
             trace("Sound: " + f.string() + " not added: the name " + name + " belongs to " +
                   found->second.path);
             continue;
@@ -188,7 +335,8 @@ int Sound::addFolder(const std::string& dir, const void* module) {
         Entry e;
         e.path = f.string();
         e.module = module;
-        sounds.emplace(name, std::move(e));
+        e.id = ++s.nextId;
+        s.sounds.emplace(name, std::move(e));
         ++added;
     }
     return added;
@@ -201,8 +349,19 @@ bool Sound::has(const std::string& name) {
 double Sound::lengthMs(const std::string& name) {
     auto& s = st();
     auto it = s.sounds.find(name);
-    if (it == s.sounds.end() || !decode(it->second)) return 0;
+    if (it == s.sounds.end() || !measure(it->second)) return 0;
     return it->second.lengthMs;
+}
+
+std::size_t Sound::cacheBytes() {
+    return st().cacheBytes;
+}
+
+bool Sound::decoding() {
+    for (auto& [name, e] : st().sounds) {
+        if (e.decoding) return true;
+    }
+    return false;
 }
 
 Ref<SoundChannel> Sound::play(const std::string& name) {
@@ -228,9 +387,9 @@ Ref<SoundChannel> Sound::start(const std::string& name, bool byCode) {
         return ch;
     }
     Entry& e = it->second;
-    if (!decode(e)) return ch;
 
     if (s.virtualClock) {
+        if (!measure(e)) return ch;
         ch->playing_ = true;
         s.active.push_back(ch);
         std::weak_ptr<SoundChannel> w = ch;
@@ -240,22 +399,95 @@ Ref<SoundChannel> Sound::start(const std::string& name, bool byCode) {
         return ch;
     }
 
-    int index = Mix_PlayChannel(-1, e.chunk, 0);
+    if (e.broken) return ch;
+    ch->playing_ = true;
+    s.active.push_back(ch);
+    if (e.chunk) {
+        // Most recently started last: the cache frees from the front.
+        s.cacheOrder.splice(s.cacheOrder.end(), s.cacheOrder, e.lru);
+        startOnMixer(ch, e.chunk);
+        return ch;
+    }
+    // Not decoded yet: the start sounds once the decoder has it.
+    e.waiting.push_back(ch);
+    if (!e.decoding) {
+        e.decoding = true;
+        decoder().request(name, e.id, e.path, &Sound::takeDecoded);
+    }
+    return ch;
+}
+
+void Sound::startOnMixer(const Ref<SoundChannel>& ch, Mix_Chunk* chunk) {
+    auto& s = st();
+    int index = Mix_PlayChannel(-1, chunk, 0);
     if (index < 0) {
         // Every channel is busy: each start gets a channel of its own.
         Mix_AllocateChannels(std::max(8, Mix_AllocateChannels(-1) * 2));
-        index = Mix_PlayChannel(-1, e.chunk, 0);
+        index = Mix_PlayChannel(-1, chunk, 0);
     }
     if (index < 0) {
-        trace("Sound: cannot play " + name + ": " + Mix_GetError());
-        return ch;
+        trace("Sound: cannot play " + ch->name_ + ": " + Mix_GetError());
+        ch->playing_ = false;
+        eraseActive(ch.get());
+        return;
     }
     if (s.onMixer.size() <= size_t(index)) s.onMixer.resize(size_t(index) + 1);
     s.onMixer[size_t(index)].push_back(ch);
     ch->mixIndex_ = index;
-    ch->playing_ = true;
-    s.active.push_back(ch);
-    return ch;
+}
+
+// Main thread: decodes that have finished join the cache, and the starts
+// that waited for them sound now, unless they were stopped meanwhile.
+void Sound::takeDecoded() {
+    auto& s = st();
+    for (auto& d : decoder().take()) {
+        auto it = s.sounds.find(d.name);
+        if (it == s.sounds.end() || it->second.id != d.id) {
+            // Forgotten while it was decoding.
+            if (d.chunk) Mix_FreeChunk(d.chunk);
+            continue;
+        }
+        Entry& e = it->second;
+        e.decoding = false;
+        auto waiting = std::move(e.waiting);
+        e.waiting.clear();
+        if (!d.chunk) {
+            e.broken = true;
+            trace("Sound: cannot decode " + e.path + ": " + d.error);
+            for (auto& c : waiting) {
+                c->playing_ = false;
+                eraseActive(c.get());
+            }
+            continue;
+        }
+        e.chunk = d.chunk;
+        if (!e.measured) {
+            e.measured = true;
+            e.lengthMs = chunkMs(e.chunk);
+        }
+        s.cacheBytes += e.chunk->alen;
+        e.lru = s.cacheOrder.insert(s.cacheOrder.end(), d.name);
+        for (auto& c : waiting) {
+            if (c->playing_) startOnMixer(c, e.chunk);
+        }
+    }
+    trimCache();
+}
+
+// Frees the least recently started sounds until the cache fits its bound. A
+// sound on the mixer now stays: freeing it would cut it off.
+void Sound::trimCache() {
+    auto& s = st();
+    auto sounding = [&s](const std::string& name) {
+        for (auto& c : s.active) {
+            if (c->mixIndex_ >= 0 && c->name_ == name) return true;
+        }
+        return false;
+    };
+    for (auto it = s.cacheOrder.begin(); it != s.cacheOrder.end() && s.cacheBytes > kCacheBytes;) {
+        const std::string& name = *it++;
+        if (!sounding(name)) dropChunk(s.sounds.at(name));
+    }
 }
 
 void Sound::halt(SoundChannel& c) {
@@ -269,6 +501,7 @@ void Sound::halt(SoundChannel& c) {
     // an older one has ended and its report is on the way.
     auto& q = s.onMixer[size_t(c.mixIndex_)];
     if (!q.empty() && q.back().get() == &c) Mix_HaltChannel(c.mixIndex_);
+    trimCache();
 }
 
 // The mixer reports halts as ends too; a halted channel no longer plays, so
@@ -277,6 +510,7 @@ void Sound::finished(const Ref<SoundChannel>& c) {
     if (!c->playing_) return;
     c->playing_ = false;
     eraseActive(c.get());
+    trimCache();
     Event e(ev::SoundComplete);
     c->dispatch(e);
 }
@@ -313,7 +547,7 @@ void Sound::forgetModule(const void* module) {
     }
     for (auto it = s.sounds.begin(); it != s.sounds.end();) {
         if (it->second.module == module) {
-            if (it->second.chunk) Mix_FreeChunk(it->second.chunk);
+            dropChunk(it->second);
             it = s.sounds.erase(it);
         } else {
             ++it;

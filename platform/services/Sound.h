@@ -1,8 +1,11 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "platform/events/EventDispatcher.h"
+
+struct Mix_Chunk;
 
 namespace cb {
 
@@ -27,11 +30,17 @@ class SoundChannel : public EventDispatcher {
 };
 
 // Library sounds by symbol name, one channel per start, and one stop-all.
-// The window build plays through SDL2_mixer. Headless, a null mixer decodes
-// each file once to learn its real length and ends it on the player's
-// virtual clock, so completions come in tests when they would on a device.
+// The window build plays through SDL2_mixer: a sound is decoded on a thread
+// of its own at its first start, which sounds once the decode is done, and
+// decoded sounds stay in a cache of bounded size. Headless, a null mixer
+// ends each start on the player's virtual clock after the sound's real
+// length, so completions come in tests when they would on a device.
 class Sound {
   public:
+    // The most decoded sound kept for later starts; sounds playing now stay
+    // even beyond it.
+    static constexpr std::size_t kCacheBytes = 16u << 20;
+
     // Starts the service afresh: no names, no channels, an empty start list.
     // Hooks the artwork's frame sounds (Clip::frameSoundHook) to playArtwork,
     // after a stop of all sounds.
@@ -43,8 +52,15 @@ class Sound {
     // names were added.
     static int addFolder(const std::string& dir, const void* module = nullptr);
     static bool has(const std::string& name);
-    // The sound's length in ms, decoding it if need be; 0 when it cannot be decoded.
+    // The sound's length in ms as the mixer plays it, read from the file's
+    // headers (decoding only a file whose headers cannot tell it exactly);
+    // 0 when it cannot be decoded.
     static double lengthMs(const std::string& name);
+    // Bytes of decoded sound held in the cache now.
+    static std::size_t cacheBytes();
+    // Whether a sound is being decoded for the device, or its decode waits
+    // for the main queue.
+    static bool decoding();
 
     // A start by the app's code: recorded for takeStartedByCode(). An unknown
     // or undecodable name is traced and gives a channel that never plays.
@@ -65,6 +81,9 @@ class Sound {
   private:
     friend class SoundChannel;
     static Ref<SoundChannel> start(const std::string& name, bool byCode);
+    static void startOnMixer(const Ref<SoundChannel>& c, Mix_Chunk* chunk);
+    static void takeDecoded();
+    static void trimCache();
     static void halt(SoundChannel& c);
     static void finished(const Ref<SoundChannel>& c);
     static void mixerDone(int index, unsigned generation);
