@@ -1,16 +1,19 @@
 // Main-thread work of entering each screen from the menu, frame by frame, as
 // the window runs it: every step of the player (queued work, then a frame or
-// a timer) followed by a render. Each benchmark starts a fresh host with an
-// empty sound cache and reports the worst single step from the tap until two
-// seconds later; a module slot is entered once per process, so its figure
-// includes the module's first load.
+// a timer) followed by a render, paced to real time. Each benchmark starts a
+// fresh host with an empty sound cache and reports the worst single step from
+// the tap until two seconds later, in wall time and in the main thread's CPU
+// time (which a busy machine does not inflate); a module slot is entered once
+// per process, so its figure includes the module's first load.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 #include "host/HostMain.h"
 #include "platform/backend/headless/Scenario.h"
@@ -19,6 +22,7 @@
 #include "platform/library/Library.h"
 #include "platform/player/Player.h"
 #include "platform/render/Renderer.h"
+#include "platform/services/ModuleLoader.h"
 #include "platform/services/Sound.h"
 
 using namespace cb;
@@ -26,6 +30,16 @@ using namespace cb;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+struct Worst {
+    double wallMs = 0, cpuMs = 0;
+};
 
 void loadHostOnce() {
     static bool loaded = false;
@@ -41,39 +55,54 @@ void loadHostOnce() {
     player().setFrameRate(24);
 }
 
-// The worst step, in ms, of `entry` run on a fresh host that is on its menu.
-double worstStep(const std::string& entry) {
+// The worst step of `entry` run on a fresh host that is on its menu.
+Worst worstStep(const std::string& entry) {
     loadHostOnce();
     Player::reset();
     player().setFrameRate(24);
     // The device path (decoding for a real mixer), on SDL's silent driver.
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     Sound::init(false);
+    ModuleLoader::setBackgroundReading(true);
     Sound::addFolder(std::string(CB_ASSETS_DIR) + "/host/sounds");
     auto host = ClassRegistry::makeAs<HostMain>("HostMain");
     player().stage().addChild(host);
 
     Renderer renderer;
     bool measuring = false;
-    double worst = 0;
-    auto last = Clock::now();
+    Worst worst;
+    auto stepStart = Clock::now();
+    double stepCpu = 0;
+    auto realStart = stepStart;
+    double virtualStart = 0;
     player().beforeStep = [&] {
         renderer.render(player().stage());
         auto now = Clock::now();
-        if (measuring)
-            worst = std::max(worst, std::chrono::duration<double, std::milli>(now - last).count());
-        last = now;
+        if (!measuring) return;
+        worst.wallMs = std::max(worst.wallMs,
+                                std::chrono::duration<double, std::milli>(now - stepStart).count());
+        worst.cpuMs = std::max(worst.cpuMs, threadCpuMs() - stepCpu);
+        // Real time keeps pace with the virtual clock, as in the window, so
+        // that work on other threads gets the time it would have there.
+        std::this_thread::sleep_until(
+            realStart + std::chrono::duration<double, std::milli>(player().now() - virtualStart));
+        stepStart = Clock::now();
+        stepCpu = threadCpuMs();
     };
     ScenarioRunner runner;
     runner.root = [&](const std::string& name) -> DisplayObject* {
         if (name == "host") return host.get();
+        if (name.size() == 5 && name.rfind("slot", 0) == 0) return host->slotRoot(name[4] - '0');
         return nullptr;
     };
     std::ostringstream out, err;
     if (runner.runText("frames 3\n", "menu", out, err) != 0) std::cerr << err.str();
     measuring = true;
-    last = Clock::now();
-    if (runner.runText(entry + "\nframes 48\n", "entry", out, err) != 0) std::cerr << err.str();
+    stepStart = realStart = Clock::now();
+    stepCpu = threadCpuMs();
+    virtualStart = player().now();
+    // The entry's own check shows that the screen was reached.
+    if (runner.runText(entry + "\n", "entry", out, err) != 0) std::cerr << err.str();
     player().beforeStep = nullptr;
     Sound::shutdown();
     MainQueue::drain();
@@ -82,15 +111,16 @@ double worstStep(const std::string& entry) {
 }
 
 void registerEntry(const std::string& name, const std::string& script) {
-    benchmark::RegisterBenchmark(("BM_Enter/" + name).c_str(),
-                                 [script](benchmark::State& state) {
-                                     double worst = 0;
-                                     for (auto _ : state) {
-                                         worst = worstStep(script);
-                                         state.SetIterationTime(worst / 1000.0);
-                                     }
-                                     state.counters["worst_step_ms"] = worst;
-                                 })
+    auto run = [script](benchmark::State& state) {
+        Worst worst;
+        for (auto _ : state) {
+            worst = worstStep(script);
+            state.SetIterationTime(worst.wallMs / 1000.0);
+        }
+        state.counters["worst_step_ms"] = worst.wallMs;
+        state.counters["worst_step_cpu_ms"] = worst.cpuMs;
+    };
+    benchmark::RegisterBenchmark(("BM_Enter/" + name).c_str(), run)
         ->Iterations(1)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
@@ -99,19 +129,29 @@ void registerEntry(const std::string& name, const std::string& script) {
 } // namespace
 
 int main(int argc, char** argv) {
-    registerEntry("song", "tap host.button_songA");
+    // Two seconds from the tap, then a check that the screen is shown.
+    auto entry = [](const std::string& control, const std::string& check) {
+        return "tap host." + control + "\nframes 48\nexpect " + check;
+    };
+    registerEntry("song", entry("button_songA", "host scene == \"Scene 19\""));
     const char* lessons[] = {"button_1",  "button_4",  "button_6",  "button_7",
                              "button_8",  "button_9",  "button_10", "button_11",
                              "button_12", "button_13", "button_14"};
-    int n = 1;
-    for (const char* b : lessons)
-        registerEntry("lesson" + std::to_string(n++), std::string("tap host.") + b);
-    registerEntry("games", "tap host.button_play");
-    registerEntry("matching_game", "tap host.button_playTavi");
-    registerEntry("exit_panel", "tap host.button_x");
-    registerEntry("drawing_board", "tap host.paint_Button");
-    for (int slot = 1; slot <= 4; ++slot)
-        registerEntry("slot" + std::to_string(slot), "tap host.pak_A" + std::to_string(slot));
+    int scene = 2;
+    for (const char* b : lessons) {
+        std::string name = "Scene " + std::to_string(scene++);
+        registerEntry("lesson" + std::to_string(scene - 2),
+                      entry(b, "host scene == \"" + name + "\""));
+    }
+    registerEntry("games", entry("button_play", "host scene == \"Scene games\""));
+    registerEntry("matching_game", entry("button_playTavi", "host scene == \"Scene 15\""));
+    registerEntry("exit_panel", entry("button_x", "host.ExitClipe shown == true"));
+    registerEntry("drawing_board", entry("paint_Button", "host.shDrawing children == 0"));
+    const char* roots[] = {"PuzzleMain", "BookMain", "ComicsS3Main", "ComicsS4Main"};
+    for (int slot = 1; slot <= 4; ++slot) {
+        std::string n = std::to_string(slot);
+        registerEntry("slot" + n, entry("pak_A" + n, "slot" + n + " class == " + roots[slot - 1]));
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

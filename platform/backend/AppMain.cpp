@@ -16,6 +16,7 @@
 #include "platform/services/App.h"
 #include "platform/services/Links.h"
 #include "platform/services/LocalRecord.h"
+#include "platform/services/ModuleLoader.h"
 #include "platform/services/PromoHost.h"
 #include "platform/services/Sound.h"
 #include "platform/services/WebLoader.h"
@@ -110,6 +111,7 @@ int runApp(const AppOptions& options, const AppParts& parts) {
     if (root) p.stage().addChild(root);
 
     if (!options.headless) {
+        ModuleLoader::setBackgroundReading(true);
         int status = runWindow();
         WebLoader::shutdown();
         Sound::shutdown();

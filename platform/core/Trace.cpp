@@ -13,9 +13,14 @@ bool& echo() {
     static bool on = true;
     return on;
 }
+thread_local Trace::Capture* capture = nullptr;
 } // namespace
 
 void Trace::write(const std::string& line) {
+    if (capture) {
+        capture->lines_.push_back(line);
+        return;
+    }
     store().push_back(line);
     if (echo()) std::fprintf(stderr, "%s\n", line.c_str());
 }
@@ -35,6 +40,18 @@ void runGuarded(const std::function<void()>& fn, const char* what) {
     } catch (const std::exception& e) {
         trace(std::string("Error in ") + what + ": " + e.what());
     }
+}
+
+Trace::Capture::Capture() : outer_(capture) {
+    capture = this;
+}
+Trace::Capture::~Capture() {
+    capture = outer_;
+}
+std::vector<std::string> Trace::Capture::take() {
+    std::vector<std::string> out;
+    out.swap(lines_);
+    return out;
 }
 
 } // namespace cb

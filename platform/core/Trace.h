@@ -13,6 +13,22 @@ class Trace {
     static const std::vector<std::string>& lines();
     static void setEcho(bool toStderr);
     static void clear();
+
+    // While one lives, the lines its thread writes are kept in it instead,
+    // for a worker thread to hand them to the main thread.
+    class Capture {
+      public:
+        Capture();
+        ~Capture();
+        Capture(const Capture&) = delete;
+        Capture& operator=(const Capture&) = delete;
+        std::vector<std::string> take();
+
+      private:
+        friend class Trace;
+        std::vector<std::string> lines_;
+        Capture* outer_;
+    };
 };
 
 inline void trace(const std::string& line) {

@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
+#include <string_view>
 
 #include "platform/core/Trace.h"
 #include "platform/library/Picture.h"
@@ -224,18 +227,26 @@ std::shared_ptr<const BitmapData> readPng(const std::string& path, const std::st
     return bmp;
 }
 
+// Documents are shared by every file that names them; files may be read on
+// several threads at once.
 std::shared_ptr<const svg::Document> readSvg(const std::string& path, const std::string& where) {
+    static std::mutex m;
     static std::map<std::string, std::shared_ptr<const svg::Document>> cache;
-    auto it = cache.find(path);
-    if (it != cache.end()) return it->second;
+    {
+        std::lock_guard lock(m);
+        auto it = cache.find(path);
+        if (it != cache.end()) return it->second;
+    }
     std::string err;
     auto doc = svg::parseFile(path, err);
     if (!doc) throw LoadError(where + ": " + err);
-    cache[path] = doc;
-    return doc;
+    std::lock_guard lock(m);
+    return cache.emplace(path, doc).first->second;
 }
 
-SymbolDef readSymbol(const json& s, const std::string& baseDir, const std::string& where0) {
+// A picture's region symbols go to `extra`, ahead of the picture's own.
+SymbolDef readSymbol(const json& s, const std::string& baseDir, const std::string& where0,
+                     std::vector<SymbolDef>& extra) {
     if (!s.is_object()) throw LoadError(where0 + ": a symbol must be an object");
     SymbolDef d;
     d.className = text(s, "class", where0, true);
@@ -274,7 +285,7 @@ SymbolDef readSymbol(const json& s, const std::string& baseDir, const std::strin
         d.kind = SymbolDef::Kind::Clip;
         std::string file = text(s, "svg", where, true);
         auto doc = readSvg((fs::path(baseDir) / file).string(), where);
-        d.timeline = registerPicture(d.className, *doc, where);
+        d.timeline = readPicture(d.className, *doc, where, extra);
         // Regions may reach past the picture's edge; the picture shows its page only.
         if (doc->width > 0 && doc->height > 0) d.clip = Rect{0, 0, doc->width, doc->height};
     } else if (kind == "text") {
@@ -298,10 +309,11 @@ SymbolDef readSymbol(const json& s, const std::string& baseDir, const std::strin
     }
     return d;
 }
-} // namespace
 
-bool Library::loadText(const std::string& src, const std::string& baseDir,
-                       const std::string& sourceName, std::string& error, const void* module) {
+ParsedLibrary parseText(const std::string& src, const std::string& baseDir,
+                        const std::string& sourceName, const void* module) {
+    ParsedLibrary out;
+    out.source = sourceName;
     try {
         json doc;
         try {
@@ -312,39 +324,62 @@ bool Library::loadText(const std::string& src, const std::string& baseDir,
             throw LoadError(sourceName + ": not valid JSON: " + e.what());
         }
         if (!doc.is_object()) throw LoadError(sourceName + ": the file must hold an object");
-        std::vector<SymbolDef> defs;
         int i = 0;
         for (auto& s : array(doc, "symbols", sourceName)) {
-            defs.push_back(readSymbol(s, baseDir, sourceName + ": symbol " + std::to_string(++i)));
-            defs.back().module = module;
+            auto d =
+                readSymbol(s, baseDir, sourceName + ": symbol " + std::to_string(++i), out.symbols);
+            out.symbols.push_back(std::move(d));
         }
-        for (auto& d : defs) {
-            if (ClassRegistry::hasSymbol(d.className)) {
-                throw LoadError(sourceName + ": the class name " + d.className +
-                                " is taken already");
-            }
-        }
-        for (auto& d : defs)
-            ClassRegistry::addSymbol(std::move(d));
-        return true;
+        for (auto& d : out.symbols)
+            d.module = module;
     } catch (const LoadError& e) {
-        error = e.what();
-        return false;
+        out.error = e.what();
     } catch (const std::exception& e) {
-        error = sourceName + ": " + e.what();
+        out.error = sourceName + ": " + e.what();
+    }
+    if (!out.error.empty()) out.symbols.clear();
+    return out;
+}
+} // namespace
+
+bool Library::add(ParsedLibrary&& lib, std::string& error) {
+    if (!lib.error.empty()) {
+        error = lib.error;
         return false;
     }
+    std::set<std::string_view> names;
+    for (auto& d : lib.symbols) {
+        if (ClassRegistry::hasSymbol(d.className) || !names.insert(d.className).second) {
+            error = lib.source + ": the class name " + d.className + " is taken already";
+            return false;
+        }
+    }
+    for (auto& d : lib.symbols)
+        ClassRegistry::addSymbol(std::move(d));
+    lib.symbols.clear();
+    return true;
 }
 
-bool Library::loadFile(const std::string& path, std::string& error, const void* module) {
+bool Library::loadText(const std::string& src, const std::string& baseDir,
+                       const std::string& sourceName, std::string& error, const void* module) {
+    return add(parseText(src, baseDir, sourceName, module), error);
+}
+
+ParsedLibrary Library::parseFile(const std::string& path, const void* module) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = path + ": cannot open the file";
-        return false;
+        ParsedLibrary out;
+        out.source = path;
+        out.error = path + ": cannot open the file";
+        return out;
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    return loadText(ss.str(), fs::path(path).parent_path().string(), path, error, module);
+    return parseText(ss.str(), fs::path(path).parent_path().string(), path, module);
+}
+
+bool Library::loadFile(const std::string& path, std::string& error, const void* module) {
+    return add(parseFile(path, module), error);
 }
 
 void Library::setAssetRoot(const std::string& dir) {

@@ -26,11 +26,10 @@ std::shared_ptr<TimelineData> frames(int count) {
 }
 } // namespace
 
-std::shared_ptr<TimelineData> registerPicture(const std::string& className,
-                                              const svg::Document& doc, const std::string& where) {
+std::shared_ptr<TimelineData> readPicture(const std::string& className, const svg::Document& doc,
+                                          const std::string& where, std::vector<SymbolDef>& defs) {
     auto picture = frames(1);
     const svg::Group* lines = nullptr;
-    std::vector<SymbolDef> defs;
     int id = 0;
     for (const auto& g : doc.groups) {
         if (g.id == "lines") {
@@ -96,11 +95,6 @@ std::shared_ptr<TimelineData> registerPicture(const std::string& className,
     li.keys.push_back({});
     picture->instances.push_back(li);
 
-    for (auto& d : defs) {
-        if (!ClassRegistry::addSymbol(std::move(d))) {
-            throw std::runtime_error(where + ": the picture's symbols clash with existing ones");
-        }
-    }
     return picture;
 }
 

@@ -3,8 +3,10 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <deque>
 #include <filesystem>
+#include <thread>
 
 #include "platform/core/MainQueue.h"
 #include "platform/core/Trace.h"
@@ -16,6 +18,11 @@ namespace {
 std::string& directoryOverride() {
     static std::string dir;
     return dir;
+}
+
+bool& backgroundReading() {
+    static bool on = false;
+    return on;
 }
 
 // Every load gets a tag of its own. Tags are never reused, even after the
@@ -40,7 +47,18 @@ void ModuleContext::bindClass(const std::string& className, ClassRegistry::Facto
     }
 }
 
+struct ModuleLoader::Reading {
+    ParsedLibrary library;
+    std::vector<std::string> trace; // what reading it traced
+    std::atomic<bool> done{false};
+    std::thread thread;
+};
+
 void ModuleContext::loadLibrary(const std::string& path) {
+    if (background_) {
+        background_->read(assetPath(path));
+        return;
+    }
     std::string error;
     if (!Library::loadFile(assetPath(path), error, tag_)) throw std::runtime_error(error);
 }
@@ -52,7 +70,53 @@ void ModuleContext::addSounds(const std::string& dir) {
 ModuleLoader::ModuleLoader() = default;
 
 // A module still loaded stays in memory until the app ends.
-ModuleLoader::~ModuleLoader() = default;
+ModuleLoader::~ModuleLoader() {
+    if (awaitingReadings_) {
+        closeModule();
+    } else {
+        joinReadings();
+    }
+}
+
+void ModuleLoader::setBackgroundReading(bool on) {
+    backgroundReading() = on;
+}
+
+void ModuleLoader::read(const std::string& path) {
+    auto r = std::make_shared<Reading>();
+    std::weak_ptr<Object> self = weak_from_this();
+    const void* tag = tag_;
+    r->thread = std::thread([r = r.get(), path, tag, self] {
+        Trace::Capture lines;
+        r->library = Library::parseFile(path, tag);
+        r->trace = lines.take();
+        r->done = true;
+        MainQueue::post([self] {
+            if (auto o = self.lock()) static_cast<ModuleLoader*>(o.get())->libraryRead();
+        });
+    });
+    readings_.push_back(std::move(r));
+}
+
+void ModuleLoader::joinReadings() {
+    for (auto& r : readings_) {
+        if (r->thread.joinable()) r->thread.join();
+    }
+    readings_.clear();
+    awaitingReadings_ = false;
+}
+
+// Nothing of the module stays: no class, symbol, sound or handler; its file closes.
+void ModuleLoader::closeModule() {
+    joinReadings();
+    Sound::forgetModule(tag_);
+    ClassRegistry::forgetModule(tag_);
+    EventDispatcher::purgeOwner(tag_);
+    EventDispatcher::purgeDeadListeners();
+    dlclose(handle_);
+    handle_ = nullptr;
+    tag_ = nullptr;
+}
 
 void ModuleLoader::setDirectory(const std::string& dir) {
     directoryOverride() = dir.empty() ? std::string() : std::filesystem::absolute(dir).string();
@@ -143,31 +207,72 @@ void ModuleLoader::finishLoad() {
         return;
     }
 
-    const void* tag = newTag();
+    handle_ = h;
+    tag_ = newTag();
     std::string error;
-    Ref<Clip> root;
     try {
-        ModuleContext ctx(tag, name_);
+        ModuleContext ctx(tag_, name_);
+        if (backgroundReading()) ctx.background_ = this;
         info->init(ctx);
-        root = ClassRegistry::makeAs<Clip>(info->rootClass);
     } catch (const std::exception& e) {
         error = e.what();
     } catch (...) {
         error = "unknown failure in its init";
     }
     if (!error.empty()) {
-        // Nothing of a failed module stays: no class, symbol or sound.
-        root.reset();
-        Sound::forgetModule(tag);
-        ClassRegistry::forgetModule(tag);
-        EventDispatcher::purgeOwner(tag);
-        EventDispatcher::purgeDeadListeners();
-        dlclose(h);
+        closeModule();
         fail(who + error);
         return;
     }
-    handle_ = h;
-    tag_ = tag;
+    if (!readings_.empty()) {
+        // Completes in libraryRead, once every file is read.
+        awaitingReadings_ = true;
+        rootClass_ = info->rootClass;
+        return;
+    }
+    complete(info->rootClass);
+}
+
+void ModuleLoader::libraryRead() {
+    if (!awaitingReadings_ || state_ != State::Loading) return;
+    for (auto& r : readings_) {
+        if (!r->done) return;
+    }
+    std::vector<ParsedLibrary> read;
+    for (auto& r : readings_) {
+        r->thread.join();
+        for (auto& line : r->trace)
+            trace(line);
+        read.push_back(std::move(r->library));
+    }
+    readings_.clear();
+    awaitingReadings_ = false;
+    for (auto& library : read) {
+        std::string error;
+        if (!Library::add(std::move(library), error)) {
+            closeModule();
+            fail("Module " + name_ + ": " + error);
+            return;
+        }
+    }
+    complete(rootClass_);
+}
+
+void ModuleLoader::complete(const std::string& rootClass) {
+    Ref<Clip> root;
+    std::string error;
+    try {
+        root = ClassRegistry::makeAs<Clip>(rootClass);
+    } catch (const std::exception& e) {
+        error = e.what();
+    } catch (...) {
+        error = "unknown failure making its root";
+    }
+    if (!error.empty()) {
+        closeModule();
+        fail("Module " + name_ + ": " + error);
+        return;
+    }
     root_ = root;
     state_ = State::Loaded;
     ModuleEvent e(ev::Complete, root);
@@ -176,6 +281,8 @@ void ModuleLoader::finishLoad() {
 
 void ModuleLoader::unload() {
     if (state_ == State::Loading) {
+        // Its init may have run already, with files still being read.
+        if (handle_) closeModule();
         state_ = State::Idle;
         return;
     }
@@ -184,13 +291,7 @@ void ModuleLoader::unload() {
     std::weak_ptr<DisplayObject> root = root_;
     if (root_->parent()) root_->parent()->removeChild(root_.get());
     root_.reset();
-    Sound::forgetModule(tag_);
-    ClassRegistry::forgetModule(tag_);
-    EventDispatcher::purgeOwner(tag_);
-    EventDispatcher::purgeDeadListeners();
-    dlclose(handle_);
-    handle_ = nullptr;
-    tag_ = nullptr;
+    closeModule();
     // Objects held by a handler that is running now die when it returns;
     // sweep their handlers once more then, and name a root someone kept.
     std::string name = name_;

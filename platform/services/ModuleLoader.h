@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display/Clip.h"
 #include "platform/library/Library.h"
@@ -15,6 +17,8 @@ inline constexpr std::uint32_t ModuleAbiVersion = 1;
 inline constexpr const char* ModuleEntrySymbol = "crayonbox_module";
 inline constexpr const char* ModuleExtension = ".so";
 
+class ModuleLoader;
+
 // What a module's init receives. Each call throws std::runtime_error on
 // failure; the load then fails and everything the module registered goes.
 class ModuleContext {
@@ -25,13 +29,17 @@ class ModuleContext {
     // Binds a class name for this module; a name bound already fails.
     void bindClass(const std::string& className, ClassRegistry::Factory factory);
     // Loads a library file, relative to the asset folder, as this module's.
+    // With background reading the file is read after init returns, and a
+    // failure to read it fails the load then, just the same.
     void loadLibrary(const std::string& path);
     // Registers the sounds of a folder, relative to the asset folder, as this module's.
     void addSounds(const std::string& dir);
 
   private:
+    friend class ModuleLoader;
     const void* tag_;
     std::string name_;
+    ModuleLoader* background_ = nullptr; // reads library files off the main thread
 };
 
 struct ModuleInfo {
@@ -80,10 +88,22 @@ class ModuleLoader : public EventDispatcher {
     static std::string directory();
     // A bare name: not empty, no path separator, no "..".
     static bool validName(const std::string& name);
+    // Whether a module's library files are read on threads of their own, the
+    // load completing once they are all read (the window), or inside the
+    // module's init (the default: headless, a load completes at the frame
+    // that runs it).
+    static void setBackgroundReading(bool on);
 
   private:
+    friend class ModuleContext;
     enum class State { Idle, Loading, Loaded, Failed };
+    struct Reading;
     void finishLoad();
+    void read(const std::string& path);
+    void libraryRead();
+    void complete(const std::string& rootClass);
+    void closeModule();
+    void joinReadings();
     void fail(const std::string& message);
 
     State state_ = State::Idle;
@@ -91,6 +111,10 @@ class ModuleLoader : public EventDispatcher {
     const void* tag_ = nullptr;
     void* handle_ = nullptr;
     Ref<Clip> root_;
+    // Library files being read for the load under way, in the order init named them.
+    std::vector<std::shared_ptr<Reading>> readings_;
+    bool awaitingReadings_ = false;
+    std::string rootClass_;
 };
 
 } // namespace cb

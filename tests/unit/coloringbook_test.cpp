@@ -2,7 +2,9 @@
 // player with the book's own library file.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <unistd.h>
 
 #include "Settings.h"
@@ -558,38 +560,50 @@ TEST_F(PaletteFixture, ParticleDrawsFollowTheirOrder) {
 
 // --- Module file ---------------------------------------------------------------
 
+// Read inline (headless) and, as the window does, with its library files read
+// in the background.
 TEST(BookModule, LoadsTheBookAsTheRootOfItsFile) {
-    Player::reset();
-    ClassRegistry::clear();
-    Sound::init(true);
-    Library::setAssetRoot(CB_ASSETS_DIR);
-    text::setFontFolder(CB_ASSETS_DIR "/fonts");
-    fs::path dataDir = fs::temp_directory_path() / ("cb_book_module_" + std::to_string(getpid()));
-    LocalRecord::setDataDir(dataDir.string());
-    LocalRecord::forgetOpenRecords();
-    ModuleLoader::setDirectory(CB_BIN_DIR);
+    for (bool background : {false, true}) {
+        SCOPED_TRACE(background ? "read in the background" : "read inline");
+        Player::reset();
+        ClassRegistry::clear();
+        Sound::init(true);
+        Library::setAssetRoot(CB_ASSETS_DIR);
+        text::setFontFolder(CB_ASSETS_DIR "/fonts");
+        fs::path dataDir =
+            fs::temp_directory_path() / ("cb_book_module_" + std::to_string(getpid()));
+        LocalRecord::setDataDir(dataDir.string());
+        LocalRecord::forgetOpenRecords();
+        ModuleLoader::setDirectory(CB_BIN_DIR);
+        ModuleLoader::setBackgroundReading(background);
 
-    auto loader = std::make_shared<ModuleLoader>();
-    Ref<Clip> root;
-    std::string failure;
-    loader->onAny(ev::Complete, [&](Event& e) { root = static_cast<ModuleEvent&>(e).root; });
-    loader->onAny(ev::IOError, [&](Event& e) { failure = static_cast<DataEvent&>(e).text; });
-    loader->load(settings::moduleSlot2);
-    player().advanceTo(500);
-    ASSERT_TRUE(root) << failure;
-    EXPECT_EQ(root->className(), "BookMain");
-    player().stage().addChild(root);
-    player().runFrame();
-    EXPECT_EQ(root->currentFrame(), 1);
-    EXPECT_FALSE(root->isPlaying());
-    EXPECT_NE(root->childByName("GROUPS"), nullptr);
+        auto loader = std::make_shared<ModuleLoader>();
+        Ref<Clip> root;
+        std::string failure;
+        loader->onAny(ev::Complete, [&](Event& e) { root = static_cast<ModuleEvent&>(e).root; });
+        loader->onAny(ev::IOError, [&](Event& e) { failure = static_cast<DataEvent&>(e).text; });
+        loader->load(settings::moduleSlot2);
+        player().advanceTo(500);
+        for (int i = 0; i < 5000 && !root && failure.empty(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            player().advanceTo(player().now() + 1);
+        }
+        ASSERT_TRUE(root) << failure;
+        EXPECT_EQ(root->className(), "BookMain");
+        player().stage().addChild(root);
+        player().runFrame();
+        EXPECT_EQ(root->currentFrame(), 1);
+        EXPECT_FALSE(root->isPlaying());
+        EXPECT_NE(root->childByName("GROUPS"), nullptr);
 
-    loader->unload();
-    EXPECT_FALSE(ClassRegistry::hasClass("BookMain"));
-    EXPECT_FALSE(ClassRegistry::hasSymbol("Symbol1A1_112"));
-    ModuleLoader::setDirectory({});
-    Sound::shutdown();
-    LocalRecord::forgetOpenRecords();
-    LocalRecord::setDataDir({});
-    fs::remove_all(dataDir);
+        loader->unload();
+        EXPECT_FALSE(ClassRegistry::hasClass("BookMain"));
+        EXPECT_FALSE(ClassRegistry::hasSymbol("Symbol1A1_112"));
+        ModuleLoader::setDirectory({});
+        ModuleLoader::setBackgroundReading(false);
+        Sound::shutdown();
+        LocalRecord::forgetOpenRecords();
+        LocalRecord::setDataDir({});
+        fs::remove_all(dataDir);
+    }
 }

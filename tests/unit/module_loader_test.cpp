@@ -2,9 +2,11 @@
 
 #include "test_wav.h"
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <unistd.h>
 
@@ -313,6 +315,83 @@ TEST_F(ModuleLoaderTest, UnloadWhileLoadingAbandonsTheLoad) {
     EXPECT_EQ(out.completes, 0);
     EXPECT_EQ(out.errors, 0);
     EXPECT_FALSE(ClassRegistry::hasClass("TestCloser"));
+}
+
+// In the window a module's library files are read on threads of their own:
+// the load completes after its init, once they are read, with what reading
+// them inline gives; a broken file, a taken name or an unload meanwhile leave
+// nothing behind, and what the reading traced reaches the trace.
+TEST_F(ModuleLoaderTest, LibraryFilesReadInTheBackground) {
+    ModuleLoader::setBackgroundReading(true);
+    const std::string good = R"({"symbols": [
+        {"class": "CloserBadge", "kind": "text", "text": "hi"},
+        {"class": "CloserArt", "kind": "shape", "svg": "art.svg"}]})";
+    std::ofstream(dir / "assets" / "testcloser" / "art.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+        << R"(<rect width="4" height="4" fill="#f00"/><blink/></svg>)";
+    struct Case {
+        const char* what;
+        std::string library;
+        bool appHoldsBadge, unloadWhileReading;
+        const char* message; // null: the load completes
+    };
+    const Case cases[] = {
+        {"a good file", good, false, false, nullptr},
+        {"broken JSON", "{\"symbols\": [", false, false, "closer.json: not valid JSON"},
+        {"a missing picture", R"({"symbols": [{"class": "X", "kind": "shape", "svg": "no.svg"}]})",
+         false, false, "no.svg"},
+        {"a name the app holds", good, true, false, "the class name CloserBadge is taken already"},
+        {"unloaded while reading", good, false, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Trace::clear();
+        std::ofstream(dir / "assets" / "testcloser" / "closer.json") << c.library;
+        if (c.appHoldsBadge) {
+            SymbolDef d;
+            d.className = "CloserBadge";
+            d.module = &appTag;
+            ASSERT_TRUE(ClassRegistry::addSymbol(d));
+        }
+        auto loader = std::make_shared<ModuleLoader>();
+        Outcome out;
+        out.watch(*loader);
+        loader->load("TestCloser");
+        MainQueue::drain(); // runs the module's init, which starts the reading
+        EXPECT_TRUE(loader->loading());
+        EXPECT_TRUE(ClassRegistry::hasClass("TestCloser"));
+        EXPECT_EQ(out.completes + out.errors, 0) << "files are still being read";
+        if (c.unloadWhileReading) {
+            loader->unload();
+            frames(3);
+        }
+        for (int i = 0; i < 2000 && !c.unloadWhileReading && out.completes + out.errors == 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            frame();
+        }
+        bool loads = !c.message && !c.unloadWhileReading;
+        EXPECT_EQ(out.completes, loads ? 1 : 0) << out.message;
+        EXPECT_EQ(out.errors, c.message ? 1 : 0);
+        if (c.message) {
+            EXPECT_NE(out.message.find(c.message), std::string::npos) << out.message;
+            EXPECT_EQ(out.message.rfind("Module TestCloser: ", 0), 0u) << out.message;
+            EXPECT_TRUE(traced(out.message));
+        }
+        EXPECT_EQ(loader->loaded(), loads);
+        EXPECT_EQ(ClassRegistry::hasClass("TestCloser"), loads);
+        EXPECT_EQ(ClassRegistry::hasSymbol("CloserArt"), loads);
+        EXPECT_EQ(ClassRegistry::hasSymbol("CloserBadge"), loads || c.appHoldsBadge);
+        EXPECT_EQ(Sound::has("hum"), loads);
+        if (loads) {
+            ASSERT_TRUE(loader->root());
+            EXPECT_NE(loader->root()->childByName("part"), nullptr);
+            EXPECT_TRUE(traced("element not supported, skipped"));
+            loader->unload();
+            EXPECT_FALSE(ClassRegistry::hasSymbol("CloserArt"));
+        }
+        ClassRegistry::forgetModule(&appTag);
+    }
+    ModuleLoader::setBackgroundReading(false);
 }
 
 TEST_F(ModuleLoaderTest, ARootStillHeldAfterUnloadIsNamedInTheTrace) {
