@@ -163,7 +163,11 @@ void Decoder::run() {
         {
             std::unique_lock lock(m_);
             cv_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (stopping_) return;
+            if (stopping_) {
+                // SDL keeps this thread's error text; a thread SDL did not start must free it.
+                SDL_TLSCleanup();
+                return;
+            }
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
@@ -205,11 +209,7 @@ bool measure(Entry& e) {
     }
     if (auto info = probeSoundFile(e.path)) {
         auto rate = std::uint64_t(s.mixRate);
-        bool wav = e.path.size() >= 4 &&
-                   std::equal(e.path.end() - 4, e.path.end(), ".wav", [](char a, char b) {
-                       return std::tolower(static_cast<unsigned char>(a)) == b;
-                   });
-        if (wav || rate % info->rate == 0) {
+        if (info->kind == SoundFileInfo::Kind::Wav || rate % info->rate == 0) {
             std::uint64_t frames = info->frames * rate / info->rate;
             e.lengthMs = double(frames) * 1000.0 / double(rate);
             return true;

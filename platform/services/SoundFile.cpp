@@ -48,7 +48,7 @@ std::optional<SoundFileInfo> probeWav(const std::string& head, std::uint64_t fil
         } else if (id == "data") {
             // A data chunk longer than the file is left to the decoder to judge.
             if (block == 0 || body + size > fileSize) return std::nullopt;
-            return SoundFileInfo{size / block, rate};
+            return SoundFileInfo{SoundFileInfo::Kind::Wav, size / block, rate};
         }
         pos = body + size + (size & 1);
     }
@@ -106,7 +106,8 @@ std::optional<SoundFileInfo> probeOgg(const std::string& head, const std::string
         std::uint64_t granule = le64(tail, at + 6);
         if (le(tail, at + 14, 4) != serial) return std::nullopt;
         if (granule == ~std::uint64_t(0)) continue;
-        return SoundFileInfo{granule, rate};
+        if (granule >> 32) return std::nullopt;
+        return SoundFileInfo{SoundFileInfo::Kind::Vorbis, granule, rate};
     }
     return std::nullopt;
 }
