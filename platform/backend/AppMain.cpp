@@ -73,6 +73,26 @@ std::string findAssets() {
     if (std::filesystem::is_directory(beside, ec)) return beside.string();
     return (exe.parent_path() / CB_ASSETS_FROM_APP).lexically_normal().string();
 }
+
+// Ends the run in an order that the statics of the process do not know: the
+// app's objects (host, modules, the simulated adverts' views) must be gone
+// while the display's list of changed objects and the services they call
+// still stand, which at exit they may not. The output is
+// flushed first, so the run's summary survives whatever the teardown meets.
+void endRun(Ref<DisplayObject>& root) {
+    std::cout.flush();
+    std::cerr.flush();
+    // No worker posts any more outcomes to the main queue.
+    WebLoader::shutdown();
+    if (root) {
+        if (auto* parent = root->parent()) parent->removeChild(root.get());
+        root.reset();
+    }
+    // The stage, the jobs on the clock and everything they hold.
+    Player::reset();
+    Ads::select("none");
+    Sound::shutdown();
+}
 } // namespace
 
 int runApp(const AppOptions& options, const AppParts& parts) {
@@ -113,8 +133,7 @@ int runApp(const AppOptions& options, const AppParts& parts) {
     if (!options.headless) {
         ModuleLoader::setBackgroundReading(true);
         int status = runWindow();
-        WebLoader::shutdown();
-        Sound::shutdown();
+        endRun(root);
         return status;
     }
     // Web transfers settle before each virtual frame, so their events land
@@ -151,8 +170,7 @@ int runApp(const AppOptions& options, const AppParts& parts) {
     sv.pixel = [&](int x, int y) { return renderer.pixel(x, y); };
     sv.writeShot = [&](const std::string& f) { return renderer.writePng(f); };
     int status = runner.runFile(options.scenario, std::cout, std::cerr);
-    WebLoader::shutdown();
-    Sound::shutdown();
+    endRun(root);
     return status;
 }
 

@@ -9,12 +9,17 @@ if(PROMO_SITE)
     # The app runs beside a local web server that the wrapper starts and stops.
     execute_process(COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/run_with_promo_server.sh
                             ${PROMO_ROOT} ${PROMO_SITE} ${APP} ${args}
-                    RESULT_VARIABLE status)
+                    RESULT_VARIABLE status OUTPUT_VARIABLE output)
 else()
     if(PROMO_BASE)
         list(APPEND args --promo-base ${PROMO_BASE})
     endif()
-    execute_process(COMMAND ${APP} ${args} RESULT_VARIABLE status)
+    execute_process(COMMAND ${APP} ${args} RESULT_VARIABLE status OUTPUT_VARIABLE output)
+endif()
+message("${output}")
+# A run that held every check ends with its summary line.
+if(status EQUAL 0 AND NOT output MATCHES "(^|\n)[0-9]+ passed, 0 failed\n$")
+    message(FATAL_ERROR "${SCENARIO}: the run ended without its summary line")
 endif()
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "${SCENARIO}: exit status ${status}")
