@@ -21,6 +21,8 @@ using nlohmann::json;
 
 // A record is a few hundred short texts; anything far larger is not ours.
 constexpr off_t kMaxFileBytes = 16 * 1024 * 1024;
+// A temporary file this old belongs to no write that is still running.
+constexpr std::time_t kStaleTemporarySeconds = 10 * 60;
 
 struct Shared {
     std::mutex m;
@@ -93,10 +95,16 @@ enum class ReadResult { Ok, Missing, Failed };
 
 // Reads a whole regular file; `error` says why when it fails.
 ReadResult readFile(const std::string& path, std::string& out, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK a FIFO under the record's name would block the open
+    // until some writer came; the type check below then refuses it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        if (errno == ENOENT) return ReadResult::Missing;
-        error = "cannot open: " + errText(errno);
+        const int err = errno;
+        if (err == ENOENT) return ReadResult::Missing;
+        struct stat st {};
+        // A socket cannot be opened at all (ENXIO); say what it is.
+        const bool odd = ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+        error = odd ? "not a regular file" : "cannot open: " + errText(err);
         return ReadResult::Failed;
     }
     struct stat st {};
@@ -146,6 +154,14 @@ bool writeAll(int fd, const std::string& data) {
         done += size_t(n);
     }
     return true;
+}
+
+// `foreign` holds values that are not texts as the JSON they were read as.
+std::string fileBytes(const LocalRecord::Values& texts, const LocalRecord::Values& foreign) {
+    json doc(texts);
+    for (const auto& [key, raw] : foreign)
+        doc[key] = json::parse(raw);
+    return doc.dump(1) + "\n";
 }
 
 std::string stamp() {
@@ -205,7 +221,8 @@ void LocalRecord::forgetOpenRecords() {
     s.open.clear();
 }
 
-std::optional<LocalRecord::Values> LocalRecord::parse(std::string_view bytes, std::string& error) {
+std::optional<LocalRecord::Values> LocalRecord::parse(std::string_view bytes, std::string& error,
+                                                      Values* foreign) {
     // The JSON reader checks UTF-8 too; checking first gives a plainer message.
     if (!validUtf8(bytes)) {
         error = "not UTF-8 text";
@@ -224,18 +241,17 @@ std::optional<LocalRecord::Values> LocalRecord::parse(std::string_view bytes, st
     }
     Values values;
     for (auto it = doc.begin(); it != doc.end(); ++it) {
-        if (!it.value().is_string()) {
-            error =
-                "the value of \"" + it.key() + "\" is a " + it.value().type_name() + ", not a text";
-            return std::nullopt;
+        if (it.value().is_string()) {
+            values.emplace(it.key(), it.value().get<std::string>());
+        } else if (foreign) {
+            foreign->emplace(it.key(), it.value().dump());
         }
-        values.emplace(it.key(), it.value().get<std::string>());
     }
     return values;
 }
 
 std::string LocalRecord::serialize(const Values& values) {
-    return json(values).dump(1) + "\n";
+    return fileBytes(values, {});
 }
 
 std::optional<LocalRecord::Values> LocalRecord::readStored(const std::string& name) {
@@ -251,6 +267,7 @@ LocalRecord::LocalRecord(Key, std::string name, std::string dir)
     : name_(std::move(name)), dir_(std::move(dir)), path_(dir_ + "/" + name_ + ".json") {}
 
 void LocalRecord::load() {
+    sweepTemporaries();
     std::string bytes, error;
     switch (readFile(path_, bytes, error)) {
     case ReadResult::Missing:
@@ -261,10 +278,53 @@ void LocalRecord::load() {
     case ReadResult::Ok:
         break;
     }
-    if (auto values = parse(bytes, error)) {
+    if (auto values = parse(bytes, error, &foreign_)) {
         values_ = std::move(*values);
     } else {
         setAside(error);
+        return;
+    }
+    // One value that is not a text costs only its own key: it reads as
+    // absent, and goes back to storage as it was until the key is set.
+    if (!foreign_.empty()) {
+        std::string names;
+        int listed = 0;
+        for (const auto& [key, raw] : foreign_) {
+            if (listed++ == 3) {
+                names += ", ...";
+                break;
+            }
+            names += (names.empty() ? "\"" : ", \"") + key + "\"";
+        }
+        say(name_, std::to_string(foreign_.size()) +
+                       (foreign_.size() == 1 ? " key holds" : " keys hold") +
+                       " no text and reads as absent (" + names + ")");
+    }
+}
+
+// A write killed between making its temporary file and renaming it leaves
+// the file behind. Only this record's, and only old ones: a younger one may
+// belong to a write under way in another process.
+void LocalRecord::sweepTemporaries() {
+    const std::string prefix = "." + name_ + ".json.tmp-";
+    const std::time_t cutoff = std::time(nullptr) - kStaleTemporarySeconds;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(dir_, ec), end;
+    int removed = 0;
+    for (; !ec && it != end; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        // mkostemp fills in exactly six characters.
+        if (file.size() != prefix.size() + 6 || file.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        struct stat st {};
+        const std::string path = it->path().string();
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_mtime > cutoff)
+            continue;
+        if (::unlink(path.c_str()) == 0) ++removed;
+    }
+    if (removed > 0) {
+        say(name_, "removed " + std::to_string(removed) + " temporary " +
+                       (removed == 1 ? "file" : "files") + " of an interrupted write");
     }
 }
 
@@ -298,6 +358,7 @@ void LocalRecord::set(const std::string& key, std::string text) {
         say(name_, "refused a value for \"" + key + "\" that is not UTF-8 text");
         return;
     }
+    foreign_.erase(key);
     values_[key] = std::move(text);
 }
 
@@ -320,7 +381,7 @@ bool LocalRecord::flush() {
         say(name_, "not written: cannot make the folder " + dir_ + " (" + ec.message() + ")");
         return false;
     }
-    const std::string data = serialize(values_);
+    const std::string data = fileBytes(values_, foreign_);
 
     std::string tmp = dir_ + "/." + name_ + ".json.tmp-XXXXXX";
     const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);

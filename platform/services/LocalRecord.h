@@ -24,7 +24,10 @@ class LocalRecord {
 
     // The record under `name` (letters, digits, '_' and '-' only); the same
     // object while anyone holds it. Refused with a trace (nullptr) for any
-    // other name, so a name can never point outside the data folder.
+    // other name, so a name can never point outside the data folder. A
+    // record name that is not a regular file is set aside like an unreadable
+    // one, without blocking; temporary files of this record's interrupted
+    // writes older than ten minutes are removed.
     static std::shared_ptr<LocalRecord> open(const std::string& name);
     static bool validName(std::string_view name);
 
@@ -33,7 +36,10 @@ class LocalRecord {
     static std::optional<Values> readStored(const std::string& name);
 
     // Reads file bytes as a record: a JSON object of string values in UTF-8.
-    static std::optional<Values> parse(std::string_view bytes, std::string& error);
+    // A key whose value is not a text is left out, so only that key reads
+    // as absent; `foreign`, when given, receives such values as JSON.
+    static std::optional<Values> parse(std::string_view bytes, std::string& error,
+                                       Values* foreign = nullptr);
     // The file bytes for `values`, as flush() writes them.
     static std::string serialize(const Values& values);
 
@@ -67,10 +73,14 @@ class LocalRecord {
 
   private:
     void load();
+    void sweepTemporaries();
     bool setAside(const std::string& why);
 
     std::string name_, dir_, path_;
     Values values_;
+    // Stored values that are not texts, as JSON, kept for the next write
+    // until their key is set.
+    Values foreign_;
     // A bad file that could not be moved aside must not be overwritten.
     bool writeBlocked_ = false;
 };

@@ -4,17 +4,23 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
+#include "coloringbook/ProgressRecord.h"
 #include "platform/core/Trace.h"
 
 namespace fs = std::filesystem;
@@ -71,6 +77,13 @@ class LocalRecordTest : public ::testing::Test {
 
   public:
     fs::path file(const std::string& name = "repe1") const { return dir_ / (name + ".json"); }
+    // An empty data folder, no record open and no trace: each case of a table.
+    void emptyFolder() {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        LocalRecord::forgetOpenRecords();
+        cb::Trace::clear();
+    }
     fs::path root_, dir_;
 };
 
@@ -172,9 +185,6 @@ TEST_F(LocalRecordTest, UnreadableFileGivesEmptyRecordAndIsKeptAside) {
         {"empty", "", "not JSON"},
         {"garbage bytes", std::string("\x00\x01\x7f{\"\x00", 6), "not JSON"},
         {"array", R"(["s1p1","3"])", "array"},
-        {"number value", R"({"s1p1":3})", "\"s1p1\" is a number"},
-        {"object value", R"({"s1p1":{"a":"b"}})", "\"s1p1\" is a object"},
-        {"null value", R"({"s1p1":null})", "\"s1p1\" is a null"},
         {"top-level text", R"("repe1")", "string"},
         {"non-UTF-8 value", "{\"s1p1\":\"\xff\xfe\"}", "not UTF-8"},
         {"overlong UTF-8", "{\"s1p1\":\"\xc0\xaf\"}", "not UTF-8"},
@@ -183,10 +193,7 @@ TEST_F(LocalRecordTest, UnreadableFileGivesEmptyRecordAndIsKeptAside) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        LocalRecord::forgetOpenRecords();
-        cb::Trace::clear();
+        emptyFolder();
         spit(file(), c.bytes);
 
         EXPECT_FALSE(LocalRecord::readStored("repe1"));
@@ -206,6 +213,156 @@ TEST_F(LocalRecordTest, UnreadableFileGivesEmptyRecordAndIsKeptAside) {
         EXPECT_EQ(LocalRecord::readStored("repe1"), (LocalRecord::Values{{"s1p1", "1"}}));
         EXPECT_EQ(slurp(aside[0]), c.bytes) << "the bad file is never overwritten";
     }
+}
+
+namespace {
+
+// The folder's entries by name; a set-aside file's stamp is cut off.
+std::vector<std::string> listing(const fs::path& dir) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        std::string name = e.path().filename().string();
+        if (const auto bad = name.find(".bad-"); bad != std::string::npos) name.resize(bad + 5);
+        out.push_back(name);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void makeOld(const fs::path& p) {
+    fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::minutes(11));
+}
+
+void makeSocket(const fs::path& p) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    ASSERT_LT(p.string().size(), sizeof addr.sun_path);
+    std::strcpy(addr.sun_path, p.c_str());
+    EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ::close(fd);
+}
+
+} // namespace
+
+// What the folder holds under and beside the record's name when it opens.
+// An open must never block, whatever the name is, and must give up only
+// what cannot be read.
+TEST_F(LocalRecordTest, OddThingsInTheFolderOnOpen) {
+    using Make = std::function<void(const fs::path& dir, const fs::path& record)>;
+    struct Case {
+        const char* what;
+        Make make;
+        LocalRecord::Values opened;      // the record's texts after open
+        std::vector<std::string> folder; // the folder after open
+        const char* traced;              // part of a trace line
+        nlohmann::json written;          // the file after a write of "new": "1"
+    };
+    const nlohmann::json justNew = {{"new", "1"}};
+    const std::vector<Case> cases = {
+        {"FIFO",
+         [](auto&, auto& rec) { ASSERT_EQ(::mkfifo(rec.c_str(), 0600), 0); },
+         {},
+         {"repe1.json.bad-"},
+         "not a regular file",
+         justNew},
+        {"socket",
+         [](auto&, auto& rec) { makeSocket(rec); },
+         {},
+         {"repe1.json.bad-"},
+         "not a regular file",
+         justNew},
+        {"device",
+         [](auto&, auto& rec) { fs::create_symlink("/dev/zero", rec); },
+         {},
+         {"repe1.json.bad-"},
+         "not a regular file",
+         justNew},
+        {"folder",
+         [](auto&, auto& rec) {
+             fs::create_directory(rec);
+             spit(rec / "inside", "x");
+         },
+         {},
+         {"repe1.json.bad-"},
+         "not a regular file",
+         justNew},
+        {"a number under one key",
+         [](auto&, auto& rec) { spit(rec, R"({"PS1_3": 5, "PS1_4": "7$"})"); },
+         {{"PS1_4", "7$"}},
+         {"repe1.json"},
+         "1 key holds no text and reads as absent (\"PS1_3\")",
+         {{"PS1_3", 5}, {"PS1_4", "7$"}, {"new", "1"}}},
+        {"values of every other type",
+         [](auto&, auto& rec) {
+             spit(rec, R"({"a": {"b": [1, true]}, "n": null, "t": "x", "f": 1.5, "new": false})");
+         },
+         {{"t", "x"}},
+         {"repe1.json"},
+         "4 keys hold no text",
+         {{"a", {{"b", {1, true}}}}, {"n", nullptr}, {"t", "x"}, {"f", 1.5}, {"new", "1"}}},
+        {"temporary files of interrupted writes",
+         [](auto& dir, auto& rec) {
+             spit(rec, R"({"PS1_1": "3$"})");
+             for (const char* f :
+                  {".repe1.json.tmp-AbC123", ".repe1.json.tmp-young1", ".repe1.json.tmp-AbC1234",
+                   ".repe12.json.tmp-AbC123", ".other.json.tmp-AbC123", "repe1.json.tmp-AbC123"}) {
+                 spit(dir / f, "{");
+                 if (std::string(f) != ".repe1.json.tmp-young1") makeOld(dir / f);
+             }
+             fs::create_directory(dir / ".repe1.json.tmp-Dir123");
+             makeOld(dir / ".repe1.json.tmp-Dir123");
+         },
+         {{"PS1_1", "3$"}},
+         {".other.json.tmp-AbC123", ".repe1.json.tmp-AbC1234", ".repe1.json.tmp-Dir123",
+          ".repe1.json.tmp-young1", ".repe12.json.tmp-AbC123", "repe1.json",
+          "repe1.json.tmp-AbC123"},
+         "removed 1 temporary file of an interrupted write",
+         {{"PS1_1", "3$"}, {"new", "1"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        emptyFolder();
+        ASSERT_NO_FATAL_FAILURE(c.make(dir_, file()));
+
+        auto opening = std::async(std::launch::async, [] { return LocalRecord::open("repe1"); });
+        if (opening.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+            ADD_FAILURE() << "the open blocked";
+            // A writer lets an open that waits on a FIFO go on.
+            const int fd = ::open(file().c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+        }
+        auto rec = opening.get();
+        ASSERT_TRUE(rec);
+        EXPECT_EQ(rec->values(), c.opened);
+        EXPECT_EQ(listing(dir_), c.folder);
+        EXPECT_TRUE(traceHas(c.traced))
+            << (cb::Trace::lines().empty() ? "" : cb::Trace::lines()[0]);
+
+        rec->set("new", "1");
+        ASSERT_TRUE(rec->flush());
+        EXPECT_EQ(nlohmann::json::parse(slurp(file())), c.written);
+    }
+}
+
+// The book's record: a stored value of the wrong type costs only its key.
+TEST_F(LocalRecordTest, ProgressKeyWithAWrongTypeGetsItsDefaultAlone) {
+    fs::create_directories(dir_);
+    spit(file(), R"({"PS1_3": 5, "PS1_4": "7$"})");
+    cb::book::ProgressRecord progress;
+    progress.open();
+    progress.giveDefaults();
+    EXPECT_EQ(progress.text("PS1_3"), "   ");
+    EXPECT_EQ(progress.text("PS1_4"), "7$");
+    EXPECT_EQ(progress.text("PS1_5"), "   ");
+    EXPECT_TRUE(filesIn(dir_, "repe1.json.bad-").empty());
+    ASSERT_TRUE(progress.flush());
+    const auto stored = LocalRecord::readStored("repe1");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->size(), 127u);
+    EXPECT_EQ(stored->at("PS1_3"), "   ");
+    EXPECT_EQ(stored->at("PS1_4"), "7$");
 }
 
 TEST_F(LocalRecordTest, SecondBadFileGetsItsOwnName) {
