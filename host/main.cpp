@@ -8,11 +8,10 @@
 int main(int argc, char** argv) {
     cb::AppParts parts;
     HostMain* host = nullptr;
-    parts.makeRoot = [&]() -> cb::Ref<cb::DisplayObject> {
-        std::string err;
+    parts.makeRoot = [&](std::string& error) -> cb::Ref<cb::DisplayObject> {
         auto file = std::filesystem::path(cb::Library::assetRoot()) / "host" / "host.json";
-        if (!cb::Library::loadFile(file.string(), err)) {
-            cb::trace(err);
+        if (!cb::Library::loadFile(file.string(), error)) {
+            cb::trace(error);
             return nullptr;
         }
         auto root = cb::ClassRegistry::makeAs<HostMain>("HostMain");

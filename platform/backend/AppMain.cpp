@@ -118,15 +118,26 @@ int runApp(const AppOptions& options, const AppParts& parts) {
         Sound::addFolder(hostSounds.string());
 
     Ref<DisplayObject> root;
-    if (!options.library.empty()) {
-        std::string err;
-        if (!Library::loadFile(options.library, err)) {
-            std::cerr << err << "\n";
-            return 2;
+    std::string error;
+    try {
+        if (!options.library.empty()) {
+            if (Library::loadFile(options.library, error)) {
+                root = ClassRegistry::make(options.rootClass);
+            }
+        } else if (parts.makeRoot) {
+            root = parts.makeRoot(error);
         }
-        root = ClassRegistry::make(options.rootClass);
-    } else if (parts.makeRoot) {
-        root = parts.makeRoot();
+    } catch (const std::exception& e) {
+        // The library read, but its root cannot be made from it.
+        error = std::string(e.what()) + " (" +
+                (options.library.empty() ? "the app's root" : options.library) + ")";
+        root.reset();
+    }
+    if (!error.empty()) {
+        // Without its root the app would show an empty stage forever.
+        std::cerr << "crayonbox: cannot start: " << error << "\n";
+        endRun(root);
+        return 2;
     }
     if (root) p.stage().addChild(root);
 

@@ -22,7 +22,10 @@ AppOptions parseAppOptions(int argc, char** argv);
 
 // What the app adds: its root, and how scenario roots (host, slot1..slot4) resolve.
 struct AppParts {
-    std::function<Ref<DisplayObject>()> makeRoot;
+    // Null with `error` set (naming the file and the reason), or a thrown
+    // std::exception, when the app cannot start; the run then ends with that
+    // message on standard error and status 2.
+    std::function<Ref<DisplayObject>(std::string& error)> makeRoot;
     std::function<DisplayObject*(const std::string&)> scenarioRoot;
     std::string recordName; // the stored record that `expect record` reads
 };
