@@ -27,10 +27,7 @@ struct WebLoader::Outcome {
 
 namespace {
 
-constexpr long kConnectTimeoutMs = 10'000;
-constexpr long kTotalTimeoutMs = 60'000;
-// A reply that stalls below one byte a second for this long is given up.
-constexpr long kStallSeconds = 20;
+using Clock = std::chrono::steady_clock;
 
 std::atomic<uint64_t> nextId{1};
 
@@ -89,6 +86,7 @@ class WebEngine {
         {
             std::lock_guard lock(m_);
             ++busy_;
+            lastMove_ = Clock::now();
             incoming_.push_back(std::move(r));
         }
         curl_multi_wakeup(multi_);
@@ -108,6 +106,18 @@ class WebEngine {
                               [this] { return busy_ == 0; });
     }
 
+    bool settle(int quietMs, int maxMs) {
+        std::unique_lock lock(m_);
+        const auto end = Clock::now() + std::chrono::milliseconds(maxMs);
+        while (busy_ > 0) {
+            const auto quietEnd = lastMove_ + std::chrono::milliseconds(quietMs);
+            const auto now = Clock::now();
+            if (now >= quietEnd || now >= end) return false;
+            idle_.wait_until(lock, std::min(quietEnd, end));
+        }
+        return true;
+    }
+
     static void post(const std::weak_ptr<Object>& owner, uint64_t id, WebLoader::Outcome o) {
         MainQueue::post([owner, id, o = std::move(o)] {
             if (auto alive = owner.lock()) static_cast<WebLoader&>(*alive).deliver(id, o);
@@ -116,6 +126,7 @@ class WebEngine {
 
   private:
     struct Transfer {
+        WebEngine* engine = nullptr;
         Request req;
         CURL* easy = nullptr;
         std::string body;
@@ -131,6 +142,7 @@ class WebEngine {
             return 0;
         }
         t->body.append(data, len);
+        t->engine->moved();
         curl_off_t total = -1;
         curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
         WebLoader::Outcome o{WebLoader::Outcome::What::Progress};
@@ -140,13 +152,26 @@ class WebEngine {
         return len;
     }
 
+    static size_t onHeader(char*, size_t size, size_t count, void* user) {
+        static_cast<Transfer*>(user)->engine->moved();
+        return size * count;
+    }
+
+    // A transfer made progress: it started, a reply byte came, or it ended.
+    void moved() {
+        std::lock_guard lock(m_);
+        lastMove_ = Clock::now();
+    }
+
     void finished() {
         std::lock_guard lock(m_);
+        lastMove_ = Clock::now();
         if (busy_ > 0 && --busy_ == 0) idle_.notify_all();
     }
 
     void begin(Request r) {
         auto t = std::make_unique<Transfer>();
+        t->engine = this;
         t->req = std::move(r);
         t->easy = multi_ ? curl_easy_init() : nullptr;
         if (!t->easy) {
@@ -162,15 +187,15 @@ class WebEngine {
         curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, kTotalTimeoutMs);
-        curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+        // No time limit of our own: a transfer ends when it completes, fails,
+        // or its loader closes it or takes a new load.
         curl_easy_setopt(e, CURLOPT_FAILONERROR, 1L);
         curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(t->req.maxBytes));
         curl_easy_setopt(e, CURLOPT_USERAGENT, "CrayonBox/1.0");
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &WebEngine::onData);
         curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+        curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &WebEngine::onHeader);
+        curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
         if (curl_multi_add_handle(multi_, e) != CURLM_OK) {
             fail(*t, "cannot start a transfer");
@@ -276,6 +301,7 @@ class WebEngine {
     std::vector<Request> incoming_;
     std::vector<uint64_t> cancels_;
     size_t busy_ = 0;
+    Clock::time_point lastMove_;
     bool stop_ = false;
     std::map<CURL*, std::unique_ptr<Transfer>> live_; // worker thread only
 };
@@ -376,6 +402,11 @@ void WebLoader::deliver(uint64_t id, const Outcome& o) {
 bool WebLoader::waitIdle(int maxMs) {
     auto e = engine(false);
     return !e || e->waitIdle(maxMs);
+}
+
+bool WebLoader::settle(int quietMs, int maxMs) {
+    auto e = engine(false);
+    return !e || e->settle(quietMs, maxMs);
 }
 
 void WebLoader::shutdown() {

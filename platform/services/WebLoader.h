@@ -22,9 +22,10 @@ class WebLoader : public EventDispatcher {
     WebLoader() = default;
     ~WebLoader() override;
 
-    // A new load takes the place of one still under way, whose events are
-    // then never dispatched. Failures, a refused URL included, arrive as
-    // ev::IOError events, never from inside these calls.
+    // A load has no time limit: it ends when it completes or fails, or
+    // when close() or a new load ends it. A new load takes the place of one
+    // still under way, whose events are then never dispatched. Failures, a refused URL included,
+    // arrive as ev::IOError events, never from inside these calls.
     void loadText(const std::string& url);
     void loadImage(const std::string& url);
     // Stops the load under way without any further event.
@@ -44,9 +45,14 @@ class WebLoader : public EventDispatcher {
     size_t maxBytes() const { return maxBytes_; }
 
     // Blocks until no transfer is under way and every outcome has been
-    // posted, or `maxMs` ran out (then false). Headless runs call it before
-    // each virtual frame so replies land on the same frame every run.
+    // posted, or `maxMs` ran out (then false).
     static bool waitIdle(int maxMs);
+    // Like waitIdle, but also gives up (false) once no transfer has made
+    // progress (started, received a byte, ended) for `quietMs`. Headless runs
+    // call it before each virtual frame: replies of a host that answers land
+    // on the same frame every run, and a host that stalls costs one quiet
+    // spell, not a wait on every frame.
+    static bool settle(int quietMs, int maxMs);
     // Stops the worker and drops every transfer (their loaders hear nothing
     // more); the next load starts it again. Also done at exit.
     static void shutdown();

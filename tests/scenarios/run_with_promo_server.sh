@@ -2,14 +2,26 @@
 # Runs the app against a promotional web host on the loopback:
 #   run_with_promo_server.sh ROOT SITE APP ARGS...
 # serves ROOT with python3's http.server on 127.0.0.1 at a port the system
-# picks, runs APP ARGS... --promo-base http://127.0.0.1:PORT/SITE/, stops the
+# picks (SITE "stalled": a host that never answers instead), runs APP ARGS... --promo-base http://127.0.0.1:PORT/SITE/, stops the
 # server and exits with the app's status.
 set -u
 root=$1 site=$2
 shift 2
 
 log=$(mktemp)
-python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$root" >"$log" 2>&1 &
+if [ "$site" = stalled ]; then
+    # A host that takes every connection and never answers.
+    python3 -u -c '
+import socket, time
+s = socket.socket()
+s.bind(("127.0.0.1", 0))
+s.listen(64)
+print("Serving HTTP on 127.0.0.1 port %d (stalled)" % s.getsockname()[1])
+time.sleep(3600)
+' >"$log" 2>&1 &
+else
+    python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$root" >"$log" 2>&1 &
+fi
 server=$!
 stop_server() {
     kill "$server" 2>/dev/null

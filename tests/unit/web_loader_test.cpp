@@ -94,6 +94,18 @@ class WebLoaderTest : public ::testing::Test {
             std::this_thread::sleep_for(300ms);
             res.set_content("slow", "text/plain");
         });
+        // A few bytes at a time, well apart: slow, but always moving.
+        s.Get("/trickle.txt", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain",
+                                             [](size_t offset, httplib::DataSink& sink) {
+                                                 if (offset >= 10 * 10) {
+                                                     sink.done();
+                                                     return true;
+                                                 }
+                                                 std::this_thread::sleep_for(60ms);
+                                                 return sink.write("tricklings", 10);
+                                             });
+        });
         s.Get("/picture.jpg", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(*jpeg_, "image/jpeg");
         });
@@ -408,6 +420,59 @@ TEST_F(WebLoaderTest, ShutdownThenLoadAgain) {
     pumpUntilDone(seen);
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back().text, "hello crayons");
+}
+
+// Settling waits for a transfer that keeps moving, however long it takes,
+// and gives up on one that has not moved for the quiet spell; neither ends
+// the transfer.
+TEST_F(WebLoaderTest, SettleWaitsOnMovingTransfersOnly) {
+    // A host that takes the connection and never answers.
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(silent, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(silent, 4), 0);
+    socklen_t len = sizeof a;
+    ASSERT_EQ(getsockname(silent, reinterpret_cast<sockaddr*>(&a), &len), 0);
+    const std::string stalled = "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/x";
+
+    struct Case {
+        const char* what;
+        std::string url;
+        bool settled;
+        std::chrono::milliseconds atLeast, atMost;
+    };
+    const std::vector<Case> cases = {
+        // Ten gaps of 60 ms: each shorter than the quiet spell of 200 ms, all
+        // of them far longer.
+        {"moving", url("/trickle.txt"), true, 550ms, 4000ms},
+        {"stalled", stalled, false, 200ms, 2000ms},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto loader = std::make_shared<WebLoader>();
+        std::vector<Seen> seen;
+        listen(*loader, seen);
+        loader->loadText(c.url);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(WebLoader::settle(200, 10000), c.settled);
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_GE(took, c.atLeast);
+        EXPECT_LE(took, c.atMost);
+        cb::MainQueue::drain();
+        if (c.settled) {
+            ASSERT_FALSE(seen.empty());
+            EXPECT_EQ(seen.back().type, cb::ev::Complete);
+            EXPECT_EQ(seen.back().text.size(), 100u);
+        } else {
+            EXPECT_TRUE(loader->loading()) << "settling ends no transfer";
+            EXPECT_TRUE(seen.empty() || seen.back().type == cb::ev::Progress);
+            loader->close();
+        }
+    }
+    close(silent);
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "platform/backend/headless/Scenario.h"
 
+#include <chrono>
 #include <cmath>
 #include <deque>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 #include "platform/core/Random.h"
 #include "platform/core/Trace.h"
@@ -285,6 +287,11 @@ void ScenarioRunner::runLine(const std::vector<std::string>& w, const std::strin
     } else if (cmd == "wait") {
         need(2);
         wait(number(1));
+    } else if (cmd == "sleep") {
+        // Real time passes and virtual time stands still: what runs on the
+        // real clock (web transfers) goes on; their events land at the next frame.
+        need(2);
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(number(1)));
     } else if (cmd == "down" || cmd == "move" || cmd == "up" || cmd == "tap") {
         size_t used = 0;
         Point at = position(w, 1, used);
