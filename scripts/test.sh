@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds Crayon Box and runs
 # every test: once in a plain build, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then each fuzz target briefly.
+# UndefinedBehaviorSanitizer with a batch of random play, then each fuzz
+# target briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -15,4 +16,8 @@ ctest --preset test -j "$jobs"
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
+# Random play on the sanitizer build, seeds from the clock (printed, so a
+# failure can be run again).
+python3 tests/soak/monkey.py --app build/asan/bin/crayonbox --work build/asan/soak \
+    --seeds 16 --events 1000 --jobs "$jobs"
 scripts/fuzz.sh 20
