@@ -150,7 +150,7 @@ int runApp(const AppOptions& options, const AppParts& parts) {
     // Web transfers settle before each virtual frame, so their events land
     // at a fixed point of the script; a transfer that makes no progress for
     // a short spell is left to run on.
-    p.beforeStep = [] { WebLoader::settle(500, 5000); };
+    p.beforeStep = [] { WebLoader::settle(1000, 5000); };
     Renderer renderer;
     ScenarioRunner runner;
     runner.root = [&](const std::string& name) -> DisplayObject* {
