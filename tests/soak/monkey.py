@@ -124,7 +124,7 @@ def events(rng, mode, count, spots):
     return out
 
 
-def write_scenario(path, seed, mode, lines):
+def write_scenario(path, seed, mode, lines, rng):
     """Writes the scenario; returns, for each line number, how many events
     had run by that line."""
     out = ["# ads: %s" % mode, "# monkey seed %d" % seed, "frames 3"]
@@ -139,9 +139,10 @@ def write_scenario(path, seed, mode, lines):
         # Has the app quit? The first failure of this check marks the event
         # after which the run starts again.
         put(QUIT_CHECK, i + 1)
-        # A render after most events: the frame as the window would show it
-        # (a check that any colour passes).
-        if not line.startswith(("down", "move")):
+        # A render after half the events: the frame as the window would show
+        # it (a check that any colour passes). Not after every one, so that
+        # runs also end with changes no frame has shown yet.
+        if rng.random() < 0.5:
             put("expect pixel 0 0 #000000 255", i + 1)
         # Where the run has been, for the figures.
         if line.startswith("tap"):
@@ -166,7 +167,7 @@ def soak_seed(app, work, seed, count, spots, timeout):
     while todo:
         runs += 1
         path = os.path.join(work, "seed-%d-run-%d.scen" % (seed, runs))
-        done_by_line = write_scenario(path, seed, mode, todo)
+        done_by_line = write_scenario(path, seed, mode, todo, rng)
         status, out, err = run_app(app, path, mode, data, timeout)
         labels.update(re.findall(r"^host (?:scene|label) = (.*)$", out, re.M))
         slots.update(re.findall(r"^(slot\d) exists = true$", out, re.M))
