@@ -76,9 +76,9 @@ std::string findAssets() {
 
 // Ends the run in an order that the statics of the process do not know: the
 // app's objects (host, modules, the simulated adverts' views) must be gone
-// while the display's list of changed objects and the services they call
-// still stand, which at exit they may not. The output is
-// flushed first, so the run's summary survives whatever the teardown meets.
+// while the services they call still stand, which at exit they may not. The
+// output is flushed first, so the run's summary survives whatever the
+// teardown meets.
 void endRun(Ref<DisplayObject>& root) {
     std::cout.flush();
     std::cerr.flush();
