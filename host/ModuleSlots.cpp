@@ -40,6 +40,9 @@ void HostMain::placeModule(int i, Event&) {
 
 void HostMain::unloadModule(int i) {
     Slot& s = slots_[i];
+    // A second close before the unload has run (two quick taps) finds the
+    // loader handed over already.
+    if (!s.loader) return;
     s.root->reset();
     // The unload may not run inside the module's own handler.
     auto loader = std::move(s.loader);
