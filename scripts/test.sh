@@ -16,8 +16,8 @@ ctest --preset test -j "$jobs"
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
-# Random play on the sanitizer build, seeds from the clock (printed, so a
-# failure can be run again).
+# Random play on the sanitizer build. The seeds are fixed so that a red run
+# means the change broke something; CB_SOAK_SEED explores others.
 python3 tests/soak/monkey.py --app build/asan/bin/crayonbox --work build/asan/soak \
-    --seeds 16 --events 1000 --jobs "$jobs"
+    --first-seed "${CB_SOAK_SEED:-20261230}" --seeds 16 --events 1000 --jobs "$jobs"
 scripts/fuzz.sh 20
