@@ -69,13 +69,10 @@ void ModuleContext::addSounds(const std::string& dir) {
 
 ModuleLoader::ModuleLoader() = default;
 
-// A module still loaded stays in memory until the app ends.
+// A module still loaded stays in memory until the app ends; one whose
+// library files are still being read closes.
 ModuleLoader::~ModuleLoader() {
-    if (awaitingReadings_) {
-        closeModule();
-    } else {
-        joinReadings();
-    }
+    if (!readings_.empty()) closeModule();
 }
 
 void ModuleLoader::setBackgroundReading(bool on) {
@@ -83,7 +80,7 @@ void ModuleLoader::setBackgroundReading(bool on) {
 }
 
 void ModuleLoader::read(const std::string& path) {
-    auto r = std::make_shared<Reading>();
+    auto r = std::make_unique<Reading>();
     std::weak_ptr<Object> self = weak_from_this();
     const void* tag = tag_;
     r->thread = std::thread([r = r.get(), path, tag, self] {
@@ -103,7 +100,6 @@ void ModuleLoader::joinReadings() {
         if (r->thread.joinable()) r->thread.join();
     }
     readings_.clear();
-    awaitingReadings_ = false;
 }
 
 // Nothing of the module stays: no class, symbol, sound or handler; its file closes.
@@ -226,7 +222,6 @@ void ModuleLoader::finishLoad() {
     }
     if (!readings_.empty()) {
         // Completes in libraryRead, once every file is read.
-        awaitingReadings_ = true;
         rootClass_ = info->rootClass;
         return;
     }
@@ -234,7 +229,9 @@ void ModuleLoader::finishLoad() {
 }
 
 void ModuleLoader::libraryRead() {
-    if (!awaitingReadings_ || state_ != State::Loading) return;
+    // A report may come after its load ended, or before another load's
+    // files are all read.
+    if (readings_.empty() || state_ != State::Loading) return;
     for (auto& r : readings_) {
         if (!r->done) return;
     }
@@ -246,7 +243,6 @@ void ModuleLoader::libraryRead() {
         read.push_back(std::move(r->library));
     }
     readings_.clear();
-    awaitingReadings_ = false;
     for (auto& library : read) {
         std::string error;
         if (!Library::add(std::move(library), error)) {

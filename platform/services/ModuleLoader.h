@@ -111,9 +111,9 @@ class ModuleLoader : public EventDispatcher {
     const void* tag_ = nullptr;
     void* handle_ = nullptr;
     Ref<Clip> root_;
-    // Library files being read for the load under way, in the order init named them.
-    std::vector<std::shared_ptr<Reading>> readings_;
-    bool awaitingReadings_ = false;
+    // Library files being read for the load under way, in the order init
+    // named them; once init has returned, the load waits while any are here.
+    std::vector<std::unique_ptr<Reading>> readings_;
     std::string rootClass_;
 };
 
