@@ -2,7 +2,6 @@
 
 #include "host/HostMain.h"
 #include "platform/backend/AppMain.h"
-#include "platform/core/Trace.h"
 #include "platform/library/Library.h"
 
 int main(int argc, char** argv) {
@@ -10,10 +9,7 @@ int main(int argc, char** argv) {
     HostMain* host = nullptr;
     parts.makeRoot = [&](std::string& error) -> cb::Ref<cb::DisplayObject> {
         auto file = std::filesystem::path(cb::Library::assetRoot()) / "host" / "host.json";
-        if (!cb::Library::loadFile(file.string(), error)) {
-            cb::trace(error);
-            return nullptr;
-        }
+        if (!cb::Library::loadFile(file.string(), error)) return nullptr;
         auto root = cb::ClassRegistry::makeAs<HostMain>("HostMain");
         host = root.get();
         return root;
