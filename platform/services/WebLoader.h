@@ -24,8 +24,9 @@ class WebLoader : public EventDispatcher {
 
     // A load has no time limit: it ends when it completes or fails, or
     // when close() or a new load ends it. A new load takes the place of one
-    // still under way, whose events are then never dispatched. Failures, a refused URL included,
-    // arrive as ev::IOError events, never from inside these calls.
+    // still under way, whose events are then never dispatched. Failures, a
+    // refused URL included, arrive as ev::IOError events, never from inside
+    // these calls.
     void loadText(const std::string& url);
     void loadImage(const std::string& url);
     // Stops the load under way without any further event.
