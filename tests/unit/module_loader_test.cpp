@@ -319,8 +319,9 @@ TEST_F(ModuleLoaderTest, UnloadWhileLoadingAbandonsTheLoad) {
 
 // In the window a module's library files are read on threads of their own:
 // the load completes after its init, once they are read, with what reading
-// them inline gives; a broken file, a taken name or an unload meanwhile leave
-// nothing behind, and what the reading traced reaches the trace.
+// them inline gives; a broken file, a taken name, or an unload or the
+// loader's end meanwhile leave nothing behind, and what the reading traced
+// reaches the trace.
 TEST_F(ModuleLoaderTest, LibraryFilesReadInTheBackground) {
     ModuleLoader::setBackgroundReading(true);
     const std::string good = R"({"symbols": [
@@ -329,19 +330,24 @@ TEST_F(ModuleLoaderTest, LibraryFilesReadInTheBackground) {
     std::ofstream(dir / "assets" / "testcloser" / "art.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
         << R"(<rect width="4" height="4" fill="#f00"/><blink/></svg>)";
+    enum class Meanwhile { Nothing, Unload, Drop }; // what happens to the loader while reading
     struct Case {
         const char* what;
         std::string library;
-        bool appHoldsBadge, unloadWhileReading;
+        bool appHoldsBadge;
+        Meanwhile meanwhile;
         const char* message; // null: the load completes
     };
     const Case cases[] = {
-        {"a good file", good, false, false, nullptr},
-        {"broken JSON", "{\"symbols\": [", false, false, "closer.json: not valid JSON"},
+        {"a good file", good, false, Meanwhile::Nothing, nullptr},
+        {"broken JSON", "{\"symbols\": [", false, Meanwhile::Nothing,
+         "closer.json: not valid JSON"},
         {"a missing picture", R"({"symbols": [{"class": "X", "kind": "shape", "svg": "no.svg"}]})",
-         false, false, "no.svg"},
-        {"a name the app holds", good, true, false, "the class name CloserBadge is taken already"},
-        {"unloaded while reading", good, false, true, nullptr},
+         false, Meanwhile::Nothing, "no.svg"},
+        {"a name the app holds", good, true, Meanwhile::Nothing,
+         "the class name CloserBadge is taken already"},
+        {"unloaded while reading", good, false, Meanwhile::Unload, nullptr},
+        {"dropped while reading", good, false, Meanwhile::Drop, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -361,15 +367,16 @@ TEST_F(ModuleLoaderTest, LibraryFilesReadInTheBackground) {
         EXPECT_TRUE(loader->loading());
         EXPECT_TRUE(ClassRegistry::hasClass("TestCloser"));
         EXPECT_EQ(out.completes + out.errors, 0) << "files are still being read";
-        if (c.unloadWhileReading) {
-            loader->unload();
-            frames(3);
-        }
-        for (int i = 0; i < 2000 && !c.unloadWhileReading && out.completes + out.errors == 0; ++i) {
+        if (c.meanwhile == Meanwhile::Unload) loader->unload();
+        if (c.meanwhile == Meanwhile::Drop) loader.reset();
+        if (c.meanwhile != Meanwhile::Nothing) frames(3);
+        for (int i = 0;
+             i < 2000 && c.meanwhile == Meanwhile::Nothing && out.completes + out.errors == 0;
+             ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             frame();
         }
-        bool loads = !c.message && !c.unloadWhileReading;
+        bool loads = !c.message && c.meanwhile == Meanwhile::Nothing;
         EXPECT_EQ(out.completes, loads ? 1 : 0) << out.message;
         EXPECT_EQ(out.errors, c.message ? 1 : 0);
         if (c.message) {
@@ -377,7 +384,9 @@ TEST_F(ModuleLoaderTest, LibraryFilesReadInTheBackground) {
             EXPECT_EQ(out.message.rfind("Module TestCloser: ", 0), 0u) << out.message;
             EXPECT_TRUE(traced(out.message));
         }
-        EXPECT_EQ(loader->loaded(), loads);
+        if (loader) {
+            EXPECT_EQ(loader->loaded(), loads);
+        }
         EXPECT_EQ(ClassRegistry::hasClass("TestCloser"), loads);
         EXPECT_EQ(ClassRegistry::hasSymbol("CloserArt"), loads);
         EXPECT_EQ(ClassRegistry::hasSymbol("CloserBadge"), loads || c.appHoldsBadge);
