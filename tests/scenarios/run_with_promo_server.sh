@@ -2,8 +2,9 @@
 # Runs the app against a promotional web host on the loopback:
 #   run_with_promo_server.sh ROOT SITE APP ARGS...
 # serves ROOT with python3's http.server on 127.0.0.1 at a port the system
-# picks (SITE "stalled": a host that never answers instead), runs APP ARGS... --promo-base http://127.0.0.1:PORT/SITE/, stops the
-# server and exits with the app's status.
+# picks (SITE "stalled": a host that never answers instead), runs
+# APP ARGS... --promo-base http://127.0.0.1:PORT/SITE/, stops the server and
+# exits with the app's status.
 set -u
 root=$1 site=$2
 shift 2
