@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/backend/sdl/Scaler.h"
 #include "platform/core/Trace.h"
 #include "platform/player/Player.h"
 #include "platform/render/Renderer.h"
@@ -19,92 +20,6 @@ namespace {
 // Time the player may fall behind before a stall (a dragged window, a
 // suspended machine) pauses the app instead of racing through missed frames.
 constexpr double MaxCatchUpMs = 250;
-
-// Where the design surface sits in a window of w x h: centred, aspect kept.
-struct Letterbox {
-    double x, y, scale;
-};
-Letterbox fit(int w, int h) {
-    double s = std::min(double(w) / Stage::Width, double(h) / Stage::Height);
-    if (!(s > 0)) s = 1;
-    return {(w - Stage::Width * s) / 2, (h - Stage::Height * s) / 2, s};
-}
-
-// Scales the 800 x 480 picture into a window-sized picture, bilinearly
-// and a rectangle at a time: every window pixel is sampled from the same
-// place whichever rectangle it is made with, so partial updates leave no seams.
-class Scaler {
-  public:
-    void resize(int w, int h) {
-        box_ = fit(w, h);
-        auto axis = [&](std::vector<Tap>& taps, int n, double offset, int size) {
-            taps.resize(size_t(n));
-            for (int i = 0; i < n; ++i) {
-                double s = std::clamp((i + 0.5 - offset) / box_.scale - 0.5, 0.0, size - 1.0);
-                int at = std::min(int(s), size - 2);
-                taps[size_t(i)] = {at, int(std::lround((s - at) * 256))};
-            }
-        };
-        axis(cols_, w, box_.x, Stage::Width);
-        axis(rows_, h, box_.y, Stage::Height);
-        picture_ = {int(std::ceil(box_.x - 0.5)), int(std::ceil(box_.y - 0.5)),
-                    int(std::floor(box_.x + Stage::Width * box_.scale + 0.5)),
-                    int(std::floor(box_.y + Stage::Height * box_.scale + 0.5))};
-        picture_.w = std::clamp(picture_.w, 0, w) - std::max(picture_.x, 0);
-        picture_.h = std::clamp(picture_.h, 0, h) - std::max(picture_.y, 0);
-        picture_.x = std::max(picture_.x, 0);
-        picture_.y = std::max(picture_.y, 0);
-    }
-    const Letterbox& box() const { return box_; }
-    // The window pixels where the picture lies.
-    const SDL_Rect& picture() const { return picture_; }
-
-    // The window pixels that design-surface rectangle r reaches, filter included.
-    SDL_Rect reach(const Rect& r) const {
-        int x0 = int(std::floor(box_.x + r.x * box_.scale)) - 1;
-        int y0 = int(std::floor(box_.y + r.y * box_.scale)) - 1;
-        int x1 = int(std::ceil(box_.x + r.right() * box_.scale)) + 1;
-        int y1 = int(std::ceil(box_.y + r.bottom() * box_.scale)) + 1;
-        SDL_Rect a{x0, y0, x1 - x0, y1 - y0}, out;
-        if (!SDL_IntersectRect(&a, &picture_, &out)) return {0, 0, 0, 0};
-        return out;
-    }
-
-    // Fills `area` of a 32-bit XRGB surface from the picture.
-    void scale(const Renderer& from, SDL_Surface* to, const SDL_Rect& area) const {
-        const uint8_t* src = from.data();
-        int stride = from.stride();
-        for (int y = area.y; y < area.y + area.h; ++y) {
-            const Tap& ty = rows_[size_t(y)];
-            const auto* r0 = reinterpret_cast<const uint32_t*>(src + size_t(ty.at) * stride);
-            const auto* r1 = reinterpret_cast<const uint32_t*>(src + size_t(ty.at + 1) * stride);
-            auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(to->pixels) +
-                                                    size_t(y) * size_t(to->pitch));
-            uint32_t fy = uint32_t(ty.weight);
-            for (int x = area.x; x < area.x + area.w; ++x) {
-                const Tap& tx = cols_[size_t(x)];
-                uint32_t fx = uint32_t(tx.weight);
-                out[x] =
-                    mix(mix(r0[tx.at], r0[tx.at + 1], fx), mix(r1[tx.at], r1[tx.at + 1], fx), fy);
-            }
-        }
-    }
-
-  private:
-    struct Tap {
-        int at;     // first of two source pixels
-        int weight; // of the second, 0 to 256
-    };
-    static uint32_t mix(uint32_t a, uint32_t b, uint32_t f) {
-        // Two channels at once: red and blue, then green (the pixels are opaque).
-        uint32_t rb = ((a & 0xFF00FF) * (256 - f) + (b & 0xFF00FF) * f) >> 8;
-        uint32_t g = ((a & 0x00FF00) * (256 - f) + (b & 0x00FF00) * f) >> 8;
-        return 0xFF000000 | (rb & 0xFF00FF) | (g & 0x00FF00);
-    }
-    Letterbox box_{0, 0, 1};
-    std::vector<Tap> cols_, rows_;
-    SDL_Rect picture_{0, 0, 0, 0};
-};
 
 // One line per presented frame when CRAYONBOX_FRAME_TRACE names a file.
 class FrameTrace {
@@ -230,31 +145,43 @@ SDL_Rect Window::present() {
         scaler_.resize(win->w, win->h);
         scaledW_ = win->w;
         scaledH_ = win->h;
-        SDL_FillRect(to, nullptr, SDL_MapRGB(to->format, 0, 0, 0));
+        // Only the bars are black; the picture covers the rest.
+        const PixelArea& pic = scaler_.picture();
+        SDL_Rect bars[4] = {{0, 0, win->w, pic.y},
+                            {0, pic.y + pic.h, win->w, win->h - pic.y - pic.h},
+                            {0, pic.y, pic.x, pic.h},
+                            {pic.x + pic.w, pic.y, win->w - pic.x - pic.w, pic.h}};
+        Uint32 black = SDL_MapRGB(to->format, 0, 0, 0);
+        for (const SDL_Rect& bar : bars) {
+            if (bar.w > 0 && bar.h > 0) SDL_FillRect(to, &bar, black);
+        }
     }
-    SDL_Rect area = wantFull_ ? SDL_Rect{0, 0, win->w, win->h} : scaler_.reach(changed_);
+    PixelArea area = wantFull_ ? scaler_.picture() : scaler_.reach(changed_);
     changed_ = {};
-    if (area.w <= 0 || area.h <= 0) {
+    SDL_Rect sent =
+        wantFull_ ? SDL_Rect{0, 0, win->w, win->h} : SDL_Rect{area.x, area.y, area.w, area.h};
+    if (sent.w <= 0 || sent.h <= 0) {
         wantFull_ = false;
         return {0, 0, 0, 0};
     }
     SDL_LockSurface(to);
-    scaler_.scale(renderer_, to, wantFull_ ? scaler_.picture() : area);
+    scaler_.scale(renderer_.data(), renderer_.stride(), static_cast<uint8_t*>(to->pixels),
+                  to->pitch, area);
     SDL_UnlockSurface(to);
-    if (!xrgb) SDL_BlitSurface(staging_, &area, win, &area);
+    if (!xrgb) SDL_BlitSurface(staging_, &sent, win, &sent);
     if (wantFull_) {
         SDL_UpdateWindowSurface(window_);
     } else {
-        SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+        SDL_UpdateWindowSurfaceRects(window_, &sent, 1);
     }
     wantFull_ = false;
-    return area;
+    return sent;
 }
 
 Point Window::toDesign(double wx, double wy) const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    Letterbox box = fit(w, h);
+    Letterbox box = fitStage(w, h);
     // Presses on the black bars land on the nearest edge of the picture.
     // (Window coordinates: the surface may have more pixels on a dense screen.)
     return {std::clamp((wx - box.x) / box.scale, 0.0, double(Stage::Width)),
