@@ -742,6 +742,15 @@ static void forgetDrawn(DisplayObject& o) {
     }
 }
 
+// Whether o is on a stage with it and every parent visible.
+static bool shownOnStage(const DisplayObject& o) {
+    for (const DisplayObject* p = &o; p; p = p->parent()) {
+        if (!p->visible()) return false;
+        if (dynamic_cast<const Stage*>(p)) return true;
+    }
+    return false;
+}
+
 Renderer::Renderer(int width, int height) : impl_(std::make_unique<Impl>(width, height)) {}
 Renderer::~Renderer() = default;
 
@@ -753,6 +762,12 @@ bool Renderer::render(Stage& stage) {
         I.full(stage);
         return true;
     }
+    // A change under a hidden clip (an animation playing behind a closed
+    // panel) moves no pixel unless the object held some in the last frame.
+    std::erase_if(dirty, [](const std::weak_ptr<DisplayObject>& w) {
+        auto o = w.lock();
+        return !o || (o->drawnBounds.empty() && !shownOnStage(*o));
+    });
     if (dirty.empty()) {
         I.changed = {};
         return false;

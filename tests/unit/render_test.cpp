@@ -656,6 +656,7 @@ TEST_F(Render, DirtyFramesEqualFullRedraws) {
     struct Step {
         const char* what;
         std::function<void()> change;
+        bool repaintsNothing = false;
     };
     const std::vector<Step> steps = {
         {"first frame", [] {}},
@@ -680,6 +681,12 @@ TEST_F(Render, DirtyFramesEqualFullRedraws) {
         {"child moves to another parent", [&] { s.cached->addChild(extra); }},
         {"child removed", [&] { s.cached->removeChild(extra.get()); }},
         {"group hidden", [&] { s.group->setVisible(false); }},
+        {"hidden group's children move and turn",
+         [&] {
+             s.group->childAt(0)->setX(15);
+             s.group->childAt(1)->setRotation(30);
+         },
+         true},
         {"group shown", [&] { s.group->setVisible(true); }},
         {"group moves and turns",
          [&] {
@@ -723,14 +730,14 @@ TEST_F(Render, DirtyFramesEqualFullRedraws) {
              s.group->setScaleY(0.5);
          }},
         {"transparent object", [&] { s.region->setAlpha(0); }},
-        {"nothing changes", [] {}},
+        {"nothing changes", [] {}, true},
     };
     int partial = 0;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.change();
         bool drew = dirty.render(*stage);
-        if (std::string(step.what) == "nothing changes") {
+        if (step.repaintsNothing) {
             EXPECT_FALSE(drew);
         }
         Rect changed = dirty.lastChanged();
