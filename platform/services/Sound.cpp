@@ -80,6 +80,10 @@ struct State {
     int mixRate = 0; // frames a second the mixer plays
     // Ends come from the player's clock (headless, or no audio device).
     bool virtualClock = true;
+    // The mixer's device, paused while no channel plays so that no mixing
+    // pass runs for silence.
+    SDL_AudioDeviceID device = 0;
+    bool devicePaused = false;
     std::map<std::string, Entry> sounds;
     unsigned long long nextId = 0;
     std::vector<Ref<SoundChannel>> active;
@@ -98,6 +102,11 @@ State& st() {
     return s;
 }
 
+// Frames a mixing pass: a short one for a device that plays, so that a start
+// sounds at once; a long one for the dummy device, which nothing plays on,
+// so that its thread seldom wakes.
+constexpr int kDeviceChunk = 1024, kDummyChunk = 4096;
+
 bool openMixer(bool dummyDriver) {
     if (dummyDriver) {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -109,13 +118,23 @@ bool openMixer(bool dummyDriver) {
         return false;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, dummyDriver ? kDummyChunk : kDeviceChunk) !=
+        0) {
         trace(std::string("Sound: cannot open the audio device: ") + Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     return true;
+}
+
+// The device the mixer just opened. The mixer keeps its id to itself; it is
+// the one device this process plays, and it plays from its open on.
+SDL_AudioDeviceID mixerDevice() {
+    for (SDL_AudioDeviceID id = 1; id <= 16; ++id) {
+        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) return id;
+    }
+    return 0;
 }
 
 Decoder& decoder() {
@@ -276,6 +295,8 @@ void Sound::init(bool headless) {
         Uint16 format = 0;
         int channels = 0;
         Mix_QuerySpec(&s.mixRate, &format, &channels);
+        s.device = mixerDevice();
+        pauseWhenSilent();
     }
     s.started = true;
     // A frame's sounds first stop every sound, as a start by code does, so the
@@ -419,6 +440,11 @@ Ref<SoundChannel> Sound::start(const std::string& name, bool byCode) {
 
 void Sound::startOnMixer(const Ref<SoundChannel>& ch, Mix_Chunk* chunk) {
     auto& s = st();
+    if (s.devicePaused) {
+        // Its thread kept writing silence, so the start sounds at the next pass.
+        SDL_PauseAudioDevice(s.device, 0);
+        s.devicePaused = false;
+    }
     int index = Mix_PlayChannel(-1, chunk, 0);
     if (index < 0) {
         // Every channel is busy: each start gets a channel of its own.
@@ -429,6 +455,7 @@ void Sound::startOnMixer(const Ref<SoundChannel>& ch, Mix_Chunk* chunk) {
         trace("Sound: cannot play " + ch->name_ + ": " + Mix_GetError());
         ch->playing_ = false;
         eraseActive(ch.get());
+        pauseWhenSilent();
         return;
     }
     if (s.onMixer.size() <= size_t(index)) s.onMixer.resize(size_t(index) + 1);
@@ -502,6 +529,7 @@ void Sound::halt(SoundChannel& c) {
     auto& q = s.onMixer[size_t(c.mixIndex_)];
     if (!q.empty() && q.back().get() == &c) Mix_HaltChannel(c.mixIndex_);
     trimCache();
+    pauseWhenSilent();
 }
 
 // The mixer reports halts as ends too; a halted channel no longer plays, so
@@ -529,7 +557,17 @@ void Sound::mixerDone(int index, unsigned g) {
     if (q.empty()) return;
     Ref<SoundChannel> c = std::move(q.front());
     q.pop_front();
+    pauseWhenSilent();
     finished(c);
+}
+
+// Main thread, the only one that starts channels: once none plays, the
+// device is paused; the next start resumes it.
+void Sound::pauseWhenSilent() {
+    auto& s = st();
+    if (!s.device || s.devicePaused || Mix_Playing(-1) > 0) return;
+    SDL_PauseAudioDevice(s.device, 1);
+    s.devicePaused = true;
 }
 
 void Sound::stopAll() {
@@ -553,6 +591,11 @@ void Sound::forgetModule(const void* module) {
             ++it;
         }
     }
+}
+
+bool Sound::deviceAsleep() {
+    auto& s = st();
+    return s.device && SDL_GetAudioDeviceStatus(s.device) == SDL_AUDIO_PAUSED;
 }
 
 bool Sound::isPlaying(const std::string& name) {

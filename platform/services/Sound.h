@@ -73,6 +73,9 @@ class Sound {
     // A module going away: stops the channels of its sounds and forgets its names.
     static void forgetModule(const void* module);
 
+    // Whether the audio device is paused: so it is while no channel sounds.
+    static bool deviceAsleep();
+
     static bool isPlaying(const std::string& name);
     static bool anyPlaying();
     // Names started by code since the last call, in order; the list starts afresh.
@@ -88,6 +91,7 @@ class Sound {
     static void finished(const Ref<SoundChannel>& c);
     static void mixerDone(int index, unsigned generation);
     static void onMixerFinished(int index);
+    static void pauseWhenSilent();
 };
 
 } // namespace cb

@@ -341,11 +341,16 @@ TEST_F(MixerTest, OnlyWhatPlayedToItsEndCompletes) {
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
         Ends ends;
+        // The device sleeps while nothing sounds, and wakes for a start.
+        EXPECT_TRUE(Sound::deviceAsleep());
         auto c = Sound::play(k.sound);
         ends.watch(*c);
         EXPECT_TRUE(c->playing());
         if (k.stop == Case::BeforeDecode) c->stop();
         ASSERT_TRUE(decoded());
+        if (k.stop != Case::BeforeDecode) {
+            EXPECT_FALSE(Sound::deviceAsleep());
+        }
         if (k.stop == Case::WhileSounding) c->stop();
         if (k.stop == Case::ByStopAll) Sound::stopAll();
         if (k.stop == Case::Never) {
@@ -357,6 +362,7 @@ TEST_F(MixerTest, OnlyWhatPlayedToItsEndCompletes) {
         EXPECT_EQ(ends.count, k.completions);
         EXPECT_FALSE(c->playing());
         EXPECT_FALSE(Sound::isPlaying(k.sound));
+        EXPECT_TRUE(Sound::deviceAsleep());
     }
     // Two starts of one sound at once each complete.
     Ends first, second;
