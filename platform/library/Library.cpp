@@ -227,21 +227,29 @@ std::shared_ptr<const BitmapData> readPng(const std::string& path, const std::st
     return bmp;
 }
 
-// Documents are shared by every file that names them; files may be read on
-// several threads at once.
+// Documents are shared by every file that names them while any symbol made
+// from them lives; once the last goes (its module unloaded), the document is
+// freed and read again when named again. Files may be read on several
+// threads at once.
 std::shared_ptr<const svg::Document> readSvg(const std::string& path, const std::string& where) {
     static std::mutex m;
-    static std::map<std::string, std::shared_ptr<const svg::Document>> cache;
+    static std::map<std::string, std::weak_ptr<const svg::Document>> cache;
     {
         std::lock_guard lock(m);
-        auto it = cache.find(path);
-        if (it != cache.end()) return it->second;
+        if (auto it = cache.find(path); it != cache.end()) {
+            if (auto doc = it->second.lock()) return doc;
+        }
     }
     std::string err;
-    auto doc = svg::parseFile(path, err);
+    std::shared_ptr<const svg::Document> doc = svg::parseFile(path, err);
     if (!doc) throw LoadError(where + ": " + err);
     std::lock_guard lock(m);
-    return cache.emplace(path, doc).first->second;
+    std::erase_if(cache, [](const auto& entry) { return entry.second.expired(); });
+    auto& slot = cache[path];
+    // Another thread may have read the same file meanwhile: one document.
+    if (auto other = slot.lock()) return other;
+    slot = doc;
+    return doc;
 }
 
 // A picture's region symbols go to `extra`, ahead of the picture's own.

@@ -1,5 +1,9 @@
 // The timeline, event and frame-loop rules that every screen of the app relies on.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "platform/core/Trace.h"
 #include "platform/library/Library.h"
@@ -407,4 +411,39 @@ TEST_F(Timeline, SymbolsThatHoldThemselvesAreRefused) {
     auto* loop = outer->child<Clip>("");
     ASSERT_NE(loop, nullptr);
     EXPECT_EQ(loop->numChildren(), 0);
+}
+
+// Libraries naming one SVG file share its document while any of their symbols
+// lives; once none does, the document is freed, and a later read of the file
+// sees what it holds then.
+TEST(LibraryArtwork, DocumentsAreSharedWhileUsedAndFreedAfter) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("cb_svg_share_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+    };
+    auto square = [](int side) {
+        return "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'><rect width='" +
+               std::to_string(side) + "' height='" + std::to_string(side) + "'/></svg>";
+    };
+    write("art.svg", square(10));
+    write("a.json", R"({"symbols": [{"class": "ShareA", "kind": "shape", "svg": "art.svg"}]})");
+    write("b.json", R"({"symbols": [{"class": "ShareB", "kind": "shape", "svg": "art.svg"}]})");
+    std::weak_ptr<const VectorGraphic> first;
+    {
+        auto a = Library::parseFile((dir / "a.json").string());
+        auto b = Library::parseFile((dir / "b.json").string());
+        ASSERT_EQ(a.error, "");
+        ASSERT_EQ(b.error, "");
+        EXPECT_EQ(a.symbols.at(0).art.get(), b.symbols.at(0).art.get());
+        EXPECT_EQ(a.symbols.at(0).art->bounds().w, 10);
+        first = a.symbols.at(0).art;
+    }
+    EXPECT_TRUE(first.expired());
+    write("art.svg", square(30));
+    auto again = Library::parseFile((dir / "a.json").string());
+    ASSERT_EQ(again.error, "");
+    EXPECT_EQ(again.symbols.at(0).art->bounds().w, 30);
+    fs::remove_all(dir);
 }
