@@ -26,7 +26,9 @@ double eased(double t, double ease) {
 }
 } // namespace
 
-Clip::Clip() : timeline_(oneFrame()) {}
+Clip::Clip() : timeline_(oneFrame()) {
+    asClip_ = this;
+}
 Clip::~Clip() = default;
 
 std::string Clip::describe() const {

@@ -7,7 +7,9 @@
 
 namespace cb {
 
-DisplayContainer::DisplayContainer() : graphics_([this] { markDirty(); }) {}
+DisplayContainer::DisplayContainer() : graphics_([this] { markDirty(); }) {
+    asContainer_ = this;
+}
 
 DisplayContainer::~DisplayContainer() {
     for (auto& c : children_)

@@ -8,6 +8,7 @@
 
 namespace cb {
 
+class Clip;
 class DisplayContainer;
 class Stage;
 
@@ -101,6 +102,10 @@ class DisplayObject : public EventDispatcher {
 
     // For the tree walks of the player and tests.
     virtual const char* kind() const = 0;
+    // This object as a container or a clip, or null: what the frame loop asks
+    // of every object each frame, without a cast across the app's libraries.
+    DisplayContainer* asContainer() const { return asContainer_; }
+    Clip* asClip() const { return asClip_; }
 
   protected:
     std::string name_, className_;
@@ -115,6 +120,8 @@ class DisplayObject : public EventDispatcher {
     bool handCursor_ = false;
     bool dirty_ = false;
     unsigned long long version_ = 0;
+    DisplayContainer* asContainer_ = nullptr; // set by DisplayContainer
+    Clip* asClip_ = nullptr;                  // set by Clip
 };
 
 } // namespace cb

@@ -17,7 +17,7 @@ std::unique_ptr<Player>& slot() {
 // handlers during it do not disturb the walk.
 void collect(DisplayObject& o, std::vector<std::shared_ptr<DisplayObject>>& out) {
     out.push_back(o.ref());
-    if (auto* c = dynamic_cast<DisplayContainer*>(&o)) {
+    if (auto* c = o.asContainer()) {
         for (auto& ch : c->children())
             collect(*ch, out);
     }
@@ -128,8 +128,8 @@ void Player::runFrame() {
     }
     // Playheads: walk the live tree so that children made now start at frame 1.
     std::function<void(DisplayObject&)> adv = [&](DisplayObject& o) {
-        if (auto* clip = dynamic_cast<Clip*>(&o)) clip->advance();
-        if (auto* c = dynamic_cast<DisplayContainer*>(&o)) {
+        if (auto* clip = o.asClip()) clip->advance();
+        if (auto* c = o.asContainer()) {
             auto kids = c->children();
             for (auto& ch : kids) {
                 if (ch->parent() == c) adv(*ch);
@@ -145,7 +145,7 @@ void Player::runScripts() {
     std::vector<std::shared_ptr<DisplayObject>> all;
     collect(*stage_, all);
     for (auto& o : all) {
-        auto* clip = dynamic_cast<Clip*>(o.get());
+        auto* clip = o->asClip();
         if (clip && clip->stage() && clip->takePendingScript()) clip->runFrameScript();
     }
 }
